@@ -1,0 +1,16 @@
+// The search object: its one instance and its start-up values.
+#include "search/Busqueda.h"
+
+#include "search/Tiempo.h"
+
+CBusqueda busqueda;
+
+CBusqueda::CBusqueda() {
+    tiempoInicio = CTiempo::Tiempo();
+#if __has_include("board/Posicion.h")
+    posicion = &gPos;
+#endif
+    estado = ESTADO_INACTIVO;
+    ponder = true;
+    mostrarPensamiento = true;
+}

@@ -1,0 +1,104 @@
+// The search: one global object `busqueda` holding the root move list, the
+// state and limits of the running search and its results. The protocol drivers
+// fill the limits and the state before Pensar and read the results after it;
+// while a search runs they reach it again through the input poll and change
+// only `estado` and `abortar`.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#if __has_include("board/Posicion.h")
+#include "board/Posicion.h"
+#else
+// Until the board lands on this branch, the least the search's fields need: the
+// move word (one 32-bit word) and the position, which is only pointed to.
+class CPosicion;
+using CMove = uint32_t;
+constexpr CMove NO_MOV = 0;
+#endif
+
+// Kind of a UCI information line.
+enum SALIDA_UCI { SALIDA_PV = 0, SALIDA_MOV_ACTUAL = 1, SALIDA_NODOS = 2, SALIDA_PRIMER_MOV = 3 };
+
+class CBusqueda {
+  public:
+    // Values of `estado`; an odd value means a search is running.
+    static constexpr int ESTADO_INACTIVO = 0;
+    static constexpr int ESTADO_PENSANDO = 1;
+    static constexpr int ESTADO_PONDER = 3;
+    static constexpr int ESTADO_ANALISIS = 5;
+
+    // Game-end codes in `resultado`. A code stays until the next new game or
+    // FEN set-up; while it is set every search stops after its first root search.
+    static constexpr int RESULTADO_NINGUNO = 0;
+    static constexpr int RESULTADO_AHOGADO = 1;
+    static constexpr int RESULTADO_GANAN_NEGRAS = 2;
+    static constexpr int RESULTADO_GANAN_BLANCAS = 3;
+    static constexpr int RESULTADO_50_MOVS = 4;
+    static constexpr int RESULTADO_REPETICION = 5;
+    static constexpr int RESULTADO_MATERIAL = 6;
+
+    static constexpr int PUNTAJE_TABLAS = 0;
+    static constexpr int MARGEN_FUTIL = 301;
+    static constexpr int MARGEN_RAZOR = 901;
+    static constexpr int INC_NODOS_CONTROL_PONDER = 5000;
+    static constexpr int INC_NODOS_CONTROL = 20000;
+    static constexpr int MARGEN_QUIES = 100;
+    static constexpr int KILLER2 = 5000000;
+    static constexpr int KILLER1 = 7000000;
+    static constexpr int ORDENADO_CAPTURA_GANADORA = 10000000;
+    static constexpr int MEJOR_ORDENADO = 128000000;
+
+    // Iteration limit that means "play by the clock", and the table bounds.
+    static constexpr int PROF_RELOJ = 40;
+    static constexpr int MAX_ITERACIONES = 40;
+    static constexpr int MAX_PERFT = 15;
+
+    // Limits from outside (UCI "go depth", WinBoard "sd", "perft N") reach these
+    // fields unchecked. Whoever USES them clamps at that point: iterations to
+    // 1..MAX_ITERACIONES (nodosIteracion has 41 entries), perft and divide depths
+    // to 1..MAX_PERFT (perftCuenta has 16). Use the two helpers below; a value of
+    // 0 or less must still run one iteration, or the search never polls input.
+    static int IteracionesLimite(int pedido) { return std::clamp(pedido, 1, MAX_ITERACIONES); }
+    static int PerftLimite(int pedido) { return std::clamp(pedido, 1, MAX_PERFT); }
+
+    CMove movsRaiz[256]{};
+    int estado{};
+    int numMovsRaiz{};
+    int profSelectiva{};
+    int profIteracion{};
+    int profundidadMax{};  // PROF_RELOJ turns the clock on; see the clamping rule above
+    int resultado{};
+    CMove movPonder{};
+    uint64_t hashPonder{};
+    int puntaje{};
+    bool mostrarPensamiento{};
+    bool movDeLibro{};
+    char textoMovActual[256]{};
+    uint32_t nodosMax{};  // 0 = no limit
+    uint32_t tiempoInicio{};
+    CPosicion* posicion{};
+    CMove mejorMov{};
+    int numMovsLegales{};
+    int movsTotales{};
+    int movsPendientes{};
+    int perftLimite{};  // perft or divide depth plus 1; see the clamping rule above
+    bool ponder{};
+    bool abortar{};
+    // Perft counts by level, index 0 unused. 64 bits: perft 8 of the initial
+    // position is already 84998978956.
+    uint64_t perftCuenta[MAX_PERFT + 1]{};
+    uint32_t nodosIteracion[MAX_ITERACIONES + 1]{};
+    uint32_t nodosRaiz[256]{};
+    bool extensionPermitida{};
+    bool falloBajo{};
+    bool siguiendoPV{};
+
+    CBusqueda();
+
+    // The search itself; defined with iterative deepening.
+    CMove Pensar(CPosicion& pos);
+};
+
+extern CBusqueda busqueda;
