@@ -1,8 +1,17 @@
-// Test entry: builds the start-up tables the engine's main builds before any
-// position is set up, then runs the tests.
+// Test entry: sets the engine up as main does (the start-up tables and the one
+// console, through which board code prints), without entering the console's
+// loop, then runs the tests.
 #include <gtest/gtest.h>
+
+#include "frontend/Consola.h"
+#include "frontend/Zelvar.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    IniciarMotor();
+    consola = new CConsola();
+    const int resultado = RUN_ALL_TESTS();
+    delete consola;
+    consola = nullptr;
+    return resultado;
 }

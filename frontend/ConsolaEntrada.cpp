@@ -1,0 +1,100 @@
+// Reading standard input: whole lines, the input poll of a running search, and
+// splitting a line into words.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "frontend/Consola.h"
+#include "frontend/ConsolaLog.h"
+#include "frontend/Plataforma.h"
+#include "frontend/Protocolo.h"
+
+namespace {
+
+// Reads up to and including the next newline, in pieces of any number, so that
+// a long "position ... moves" line stays one command. Standard input is
+// unbuffered, so stdio reads byte by byte and leaves every later line in the
+// descriptor, where the input poll sees it. False when the input ended before
+// any character of a line.
+bool LeerLineaEntera(std::string& linea) {
+    linea.clear();
+    char trozo[4096];
+    for (;;) {
+        if (fgets(trozo, sizeof trozo, stdin) == nullptr) {
+            if (ferror(stdin) && errno == EINTR) {
+                clearerr(stdin);
+                continue;
+            }
+            // A last line without its newline is still a line.
+            return !linea.empty();
+        }
+        linea += trozo;
+        if (!linea.empty() && linea.back() == '\n') return true;
+    }
+}
+
+}  // namespace
+
+bool CConsola::LeerEntrada(std::string& linea) {
+    if (finEntrada || !LeerLineaEntera(linea)) {
+        finEntrada = true;
+        linea.clear();
+        return false;
+    }
+    if (log != nullptr) log->EscribirTexto(linea);
+    return true;
+}
+
+bool CConsola::EntradaDisponible() const {
+    return !finEntrada && Bioskey() == 1;
+}
+
+bool CConsola::ChequeoEntrada() {
+    if (!EntradaDisponible()) return false;
+    std::string linea;
+    // A ready descriptor with nothing left to read is the end of input: note it,
+    // and from then on the poll reports nothing.
+    if (!LeerEntrada(linea)) return false;
+    if (protocolo != nullptr) protocolo->ProcesarEntrada(linea.c_str());
+    return true;
+}
+
+char** CConsola::DividirCadena(const char* linea) const {
+    // The text that counts ends at the first newline; the newline itself is a
+    // character of the last run, so "go \n" gives "go" and one empty word.
+    const size_t largo = std::strcspn(linea, "\n");
+    const bool conNuevaLinea = linea[largo] == '\n';
+
+    // Count first, so the list has exactly the room its words need.
+    size_t cuenta = 0;
+    for (size_t i = 0; i < largo;) {
+        while (i < largo && linea[i] == ' ') ++i;
+        if (i == largo) break;
+        ++cuenta;
+        while (i < largo && linea[i] != ' ') ++i;
+    }
+    const bool vaciaFinal = conNuevaLinea && (largo == 0 || linea[largo - 1] == ' ');
+    if (vaciaFinal) ++cuenta;
+
+    char** palabras = new char*[cuenta + 1];
+    size_t n = 0;
+    for (size_t i = 0; i < largo;) {
+        while (i < largo && linea[i] == ' ') ++i;
+        if (i == largo) break;
+        const size_t inicio = i;
+        while (i < largo && linea[i] != ' ') ++i;
+        char* palabra = new char[i - inicio + 1];
+        std::memcpy(palabra, linea + inicio, i - inicio);
+        palabra[i - inicio] = '\0';
+        palabras[n++] = palabra;
+    }
+    if (vaciaFinal) palabras[n++] = new char[1]{'\0'};
+    palabras[n] = nullptr;
+    return palabras;
+}
+
+void CConsola::LimpiarTablaCadenas(char** palabras) const {
+    if (palabras == nullptr) return;
+    for (char** p = palabras; *p != nullptr; ++p) delete[] * p;
+    delete[] palabras;
+}

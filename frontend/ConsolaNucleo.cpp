@@ -1,0 +1,57 @@
+// The protocol-switch loop and the banner.
+#include <cstdio>
+
+#include "frontend/Config.h"
+#include "frontend/Consola.h"
+#include "frontend/Protocolo.h"
+#include "frontend/ProtocoloEx.h"
+#include "frontend/ProtocoloUCI.h"
+#include "frontend/ProtocoloWB.h"
+#include "frontend/Zelvar.h"
+
+void CConsola::Nucleo() {
+    for (;;) {
+        protocolo->Nucleo();
+        if (protocoloNuevo == PROTOCOLO_NINGUNO) {
+            // A loop that ended without a request runs again; its flag must not
+            // end it at once, or this would spin.
+            protocolo->salir = false;
+            continue;
+        }
+        // The console holds no driver until the new one is built: a constructor
+        // that ends the engine must not find the old one to delete again.
+        delete protocolo;
+        protocolo = nullptr;
+        // The new driver's constructor runs while protocoloActual still names
+        // the previous protocol; it prints its own greeting.
+        CProtocolo* nuevo = nullptr;
+        switch (protocoloNuevo) {
+            case PROTOCOLO_CONSOLA:
+                nuevo = new CProtocoloEx(this);
+                break;
+            case PROTOCOLO_UCI:
+                nuevo = new CProtocoloUCI(this);
+                break;
+            case PROTOCOLO_WB:
+                nuevo = new CProtocoloWB(this);
+                break;
+            default:
+                Mostrar("Error: unknown protocol\n");
+                CerrarMotor(1);
+        }
+        protocolo = nuevo;
+        protocoloActual = protocoloNuevo;
+        protocoloNuevo = PROTOCOLO_NINGUNO;
+    }
+}
+
+void CConsola::Presentacion() const {
+    Mostrar("*----------------------------------------------\n");
+    Mostrar("| %s - WinBoard and UCI Chess Engine\n", CConfig::nombre.c_str());
+    Mostrar("| The Zelvar developers\n");
+    Mostrar("| Written on Linux, for any town and country\n");
+    Mostrar("| Compilation date: %s - %s\n", __DATE__, __TIME__);
+    Mostrar("| Contact: see the project's README\n");
+    Mostrar("*----------------------------------------------\n");
+    Mostrar("\n");
+}

@@ -1,0 +1,69 @@
+// The parts every driver shares, and console mode.
+#include "frontend/ProtocoloEx.h"
+
+#include <cstdio>
+
+#include "frontend/Zelvar.h"
+
+void CProtocolo::BucleLectura() {
+    std::string linea;
+    while (!salir) {
+        if (!pConsola->LeerEntrada(linea)) CerrarMotor(0);
+        ProcesarEntrada(linea.c_str());
+    }
+}
+
+void CProtocolo::PrepararTablas() {
+    // hash tables and tablebases: wired when their allocation lands
+}
+
+const CComando<CProtocoloEx> CProtocoloEx::comandos[] = {
+    {"quit", &CProtocoloEx::CmdQuit, EN_TODOS},
+    {"xboard", &CProtocoloEx::CmdXboard, EN_TODOS},
+    {"uci", &CProtocoloEx::CmdUci, EN_TODOS},
+};
+
+CProtocoloEx::CProtocoloEx(CConsola* consola) : CProtocolo(consola) {
+    PrepararTablas();
+    setbuf(stdout, nullptr);
+    setvbuf(stdout, nullptr, _IONBF, 0);
+    if (pConsola->EnConexionGUI()) {
+        setbuf(stdin, nullptr);
+        setvbuf(stdin, nullptr, _IONBF, 0);
+    }
+    fflush(nullptr);
+    pConsola->EscribirLog("Extra support started\n");
+    pConsola->EscribirLog(pConsola->EnConexionGUI() ? "Conected with pipe\n" : "Console Mode\n");
+}
+
+CProtocoloEx::~CProtocoloEx() {
+    if (pConsola != nullptr) pConsola->EscribirLog("Extra support closed\n");
+}
+
+void CProtocoloEx::Nucleo() {
+    BucleLectura();
+}
+
+void CProtocoloEx::ProcesarEntrada(const char* linea) {
+    char** palabras = pConsola->DividirCadena(linea);
+    pConsola->EscribirLog("Extra Received: %s\n", linea);
+    // Console mode answers nothing it does not know, nor lines without words.
+    if (palabras[0] != nullptr) {
+        if (const CComando<CProtocoloEx>* comando = BuscarComando(comandos, palabras[0]))
+            (this->*comando->manejador)(palabras, linea);
+    }
+    pConsola->LimpiarTablaCadenas(palabras);
+}
+
+void CProtocoloEx::CmdQuit(char** palabras, const char*) {
+    pConsola->LimpiarTablaCadenas(palabras);
+    CerrarMotor(0);
+}
+
+void CProtocoloEx::CmdXboard(char**, const char*) {
+    PedirProtocolo(CConsola::PROTOCOLO_WB);
+}
+
+void CProtocoloEx::CmdUci(char**, const char*) {
+    PedirProtocolo(CConsola::PROTOCOLO_UCI);
+}

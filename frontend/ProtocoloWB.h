@@ -1,0 +1,25 @@
+// The WinBoard (xboard) protocol driver, version 2 features.
+#pragma once
+
+#include "frontend/Protocolo.h"
+
+class CProtocoloWB : public CProtocolo {
+  public:
+    explicit CProtocoloWB(CConsola* consola);
+    ~CProtocoloWB() override;
+
+    void ProcesarEntrada(const char* linea) override;
+    void Nucleo() override;
+
+    int versionProtocolo = 1;
+    int colorMotor = 0;  // 1 White, 0 Black
+    int contadorAbandono = 0;
+    bool modoForzado = false;
+    bool partidaTerminada = false;
+    char strMovDuranteBusqueda[256] = {};
+
+  private:
+    void CmdQuit(char** palabras, const char* linea);
+
+    static const CComando<CProtocoloWB> comandos[];
+};

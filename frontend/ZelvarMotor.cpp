@@ -1,0 +1,19 @@
+// Start-up tables and shutdown, shared by main and the test programs.
+#include <cstdlib>
+
+#include "frontend/Consola.h"
+#include "frontend/Zelvar.h"
+#include "search/Evaluacion.h"
+
+void IniciarMotor() {
+    // IniciarBitboards(): added when the board lands
+    CEval::IniciarMaterial();
+}
+
+void CerrarMotor(int estado) {
+    // The running driver may be on the stack below us (quit inside a search);
+    // exit follows at once, so nothing touches it after the delete.
+    delete consola;
+    consola = nullptr;
+    std::exit(estado);
+}
