@@ -7,11 +7,15 @@
 #include <string>
 
 #include "frontend/Config.h"
+#include "frontend/Consola.h"
 #include "search/Evaluacion.h"
 
 namespace {
 
-void Avisar(const std::string& texto);
+// A word in the log about a line that was not taken as written.
+void Avisar(const std::string& texto) {
+    if (consola != nullptr) consola->EscribirLog("%s", texto.c_str());
+}
 
 bool EsBlanco(char c) {
     return c == ' ' || c == '\t' || c == '\r';
@@ -189,11 +193,3 @@ void CConfig::Leer() {
     }
     std::fclose(archivo);
 }
-
-namespace {
-
-void Avisar(const std::string& texto) {
-    (void)texto;  // the console's log: wired when the console lands
-}
-
-}  // namespace

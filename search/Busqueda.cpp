@@ -7,7 +7,7 @@ CBusqueda busqueda;
 
 CBusqueda::CBusqueda() {
     tiempoInicio = CTiempo::Tiempo();
-#if __has_include("board/Posicion.h")
+#if ZELVAR_HAY_TABLERO
     posicion = &gPos;
 #endif
     estado = ESTADO_INACTIVO;

@@ -8,15 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#if __has_include("board/Posicion.h")
-#include "board/Posicion.h"
-#else
-// Until the board lands on this branch, the least the search's fields need: the
-// move word (one 32-bit word) and the position, which is only pointed to.
-class CPosicion;
-using CMove = uint32_t;
-constexpr CMove NO_MOV = 0;
-#endif
+#include "search/TableroPendiente.h"
 
 // Kind of a UCI information line.
 enum SALIDA_UCI { SALIDA_PV = 0, SALIDA_MOV_ACTUAL = 1, SALIDA_NODOS = 2, SALIDA_PRIMER_MOV = 3 };

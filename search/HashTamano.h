@@ -1,0 +1,14 @@
+// How many entries a hash table of a given size in megabytes gets: the
+// smallest power of two, from 2 up, whose entries take more than half of the
+// megabytes. For a size that is itself a power of two that is exactly the size.
+#pragma once
+
+#include <cstdint>
+
+constexpr uint32_t EntradasParaMegas(uint32_t megas, uint32_t bytesPorEntrada) {
+    const uint64_t mitad = uint64_t{megas} << 19;
+    if (mitad == 0) return 1;
+    uint64_t n = 2;
+    while (bytesPorEntrada * n <= mitad) n *= 2;
+    return static_cast<uint32_t>(n);
+}

@@ -1,0 +1,73 @@
+// The tablebase adapter's start-up: which driver starts rescan, what they log,
+// and the cache.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "search/Nalimov.h"
+#include "search/NalimovSondeo.h"
+#include "tests/search/LogCapturado.h"
+
+namespace {
+
+int Cuenta(const std::string& texto, const std::string& linea) {
+    int n = 0;
+    for (size_t p = texto.find(linea); p != std::string::npos; p = texto.find(linea, p + 1)) ++n;
+    return n;
+}
+
+TEST(TablasFinales, CadaArranqueConDirectorioVacioVuelveAExplorar) {
+    LogCapturado log;
+    CTablasFinales tf;
+    tf.Iniciar("", 1048576);
+    tf.Iniciar("", 1048576);
+    const std::string texto = log.Texto();
+    EXPECT_EQ(Cuenta(texto, "## Checking for endgame tablebases in \n"), 2) << texto;
+    EXPECT_EQ(Cuenta(texto, "## The Endgames Tablebases were don't found\n"), 2);
+    EXPECT_EQ(tf.hombres, 0);
+    EXPECT_EQ(tf.cache, nullptr) << "no tables: the cache is left alone";
+}
+
+TEST(TablasFinales, MismoDirectorioNoSeExploraDosVeces) {
+    LogCapturado log;
+    CTablasFinales tf;
+    tf.Iniciar("/tablas/a", 1048576);
+    tf.Iniciar("/tablas/a", 8388608);
+    tf.Iniciar("/tablas/b", 1048576);
+    const std::string texto = log.Texto();
+    EXPECT_EQ(Cuenta(texto, "## Checking for endgame tablebases in /tablas/a\n"), 1) << texto;
+    EXPECT_EQ(Cuenta(texto, "## Checking for endgame tablebases in /tablas/b\n"), 1);
+    EXPECT_EQ(tf.dirTablas, "/tablas/b");
+}
+
+TEST(TablasFinales, CacheSoloConTablas) {
+    LogCapturado log;
+    CTablasFinales tf;
+    tf.IniciarCache(4096);
+    EXPECT_EQ(tf.cache, nullptr);
+    EXPECT_EQ(tf.tamCache, 0u);
+
+    // As if tables had been found: the cache is sized, resized and may be 0.
+    tf.hombres = 5;
+    tf.IniciarCache(4096);
+    ASSERT_NE(tf.cache, nullptr);
+    EXPECT_EQ(tf.tamCache, 4096u);
+    tf.IniciarCache(1 << 20);
+    EXPECT_EQ(tf.tamCache, 1u << 20);
+    tf.IniciarCache(0);
+    EXPECT_EQ(tf.cache, nullptr);
+    const std::string texto = log.Texto();
+    EXPECT_NE(texto.find("## Allocated 4096 bytes for EGTB cache\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("## Allocated 0 bytes for EGTB cache\n"), std::string::npos);
+}
+
+TEST(TablasFinales, CapaDeSondeo) {
+    char dir[] = "";
+    EXPECT_EQ(IInitializeTb(dir), 0) << "no table format is known yet";
+    char buffer[64];
+    EXPECT_NE(FTbSetCacheSize(buffer, sizeof buffer), 0);
+    EXPECT_EQ(FTbSetCacheSize(buffer, 31), 0) << "below 32 bytes is refused";
+    EXPECT_EQ(FTbSetCacheSize(nullptr, 0), 0);
+}
+
+}  // namespace
