@@ -10,6 +10,7 @@
 // error line while the engine is idle or thinking, and dropped while it
 // ponders or analyses.
 const CComando<CProtocoloWB> CProtocoloWB::comandos[] = {
+    {"uci", &CProtocoloWB::CmdUci, EN_INACTIVO},
     {"quit", &CProtocoloWB::CmdQuit, EN_TODOS},
 };
 
@@ -50,4 +51,8 @@ void CProtocoloWB::ProcesarEntrada(const char* linea) {
 void CProtocoloWB::CmdQuit(char** palabras, const char*) {
     pConsola->LimpiarTablaCadenas(palabras);
     CerrarMotor(0);
+}
+
+void CProtocoloWB::CmdUci(char**, const char*) {
+    PedirProtocolo(CConsola::PROTOCOLO_UCI);
 }
