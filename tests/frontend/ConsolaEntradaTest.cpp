@@ -87,6 +87,13 @@ TEST_F(EntradaTest, LongLineIsReadWhole) {
     EXPECT_EQ(driver->lineas, std::vector<std::string>{larga});
 }
 
+TEST_F(EntradaTest, StrayNulByteDoesNotJoinTwoLines) {
+    Escribir(std::string("foo\0bar\n", 8) + "quit\n");
+    EXPECT_TRUE(consolaPropia.ChequeoEntrada());
+    EXPECT_TRUE(consolaPropia.ChequeoEntrada());
+    EXPECT_EQ(driver->lineas, (std::vector<std::string>{"foo", "quit\n"}));
+}
+
 TEST_F(EntradaTest, EndOfInputIsRecordedAndNothingStaleFollows) {
     Escribir("go infinite\nlast words");
     CerrarEscritura();
