@@ -32,11 +32,14 @@ class Engine:
     """A running engine in a temporary working directory of its own.
 
     files: {name: text or bytes} written into that directory before the start.
+    workdir: run in this existing directory instead (it is kept at close), e.g.
+    for several engines or several runs sharing one folder.
     """
 
-    def __init__(self, binary, files=None):
+    def __init__(self, binary, files=None, workdir=None):
         self.binary = binary
-        self.dir = tempfile.mkdtemp(prefix="zelvar-test-")
+        self._own_dir = workdir is None
+        self.dir = tempfile.mkdtemp(prefix="zelvar-test-") if workdir is None else workdir
         for name, content in (files or {}).items():
             mode = "wb" if isinstance(content, bytes) else "w"
             with open(os.path.join(self.dir, name), mode) as f:
@@ -178,7 +181,8 @@ class Engine:
                 stream.close()
             except (OSError, ValueError):
                 pass
-        shutil.rmtree(self.dir, ignore_errors=True)
+        if self._own_dir:
+            shutil.rmtree(self.dir, ignore_errors=True)
 
     def __enter__(self):
         return self
@@ -194,10 +198,16 @@ class EngineTest(unittest.TestCase):
 
     BINARY = None
 
-    def start(self, files=None):
-        engine = Engine(self.BINARY, files)
+    def start(self, files=None, workdir=None):
+        engine = Engine(self.BINARY, files, workdir)
         self.addCleanup(engine.close)
         return engine
+
+    def shared_dir(self):
+        """A temporary folder for several engines or runs, removed after the test."""
+        path = tempfile.mkdtemp(prefix="zelvar-shared-")
+        self.addCleanup(shutil.rmtree, path, True)
+        return path
 
     def assertExit(self, engine, status=0, timeout=DEFAULT_TIMEOUT):
         """The engine ends with `status` within `timeout`, and wrote nothing to

@@ -15,8 +15,8 @@ HEADER = re.compile(
 
 
 class Logs(EngineTest):
-    def run_winboard_session(self, files, lines):
-        e = self.start(files)
+    def run_winboard_session(self, files, lines, workdir=None):
+        e = self.start(files, workdir)
         e.send("xboard")
         e.expect(r"^feature done=0$")
         for line in lines:
@@ -74,6 +74,46 @@ class Logs(EngineTest):
         self.assertTrue(log.startswith("earlier run\n"), log)
         self.assertRegex(log[len("earlier run\n"):], HEADER)
         self.assertFalse([n for n in os.listdir(e.dir) if n.startswith("log0")])
+
+    def test_single_file_mode_two_runs_leave_two_headers(self):
+        folder = self.shared_dir()
+        files = {"zelvar.ini": "CreateLog: true\nLogInSingleFile: true\n"}
+        self.run_winboard_session(files, ["first run"], folder)
+        e = self.run_winboard_session({}, ["second run"], folder)
+        log = self.read(e, "zelvarlog.txt")
+        self.assertEqual(len(re.findall(r"^\+ Zelvar 4\.0\.3 LogFile$", log, re.M)), 2, log)
+        self.assertLess(log.index("first run"), log.index("second run"))
+
+    def test_engines_starting_together_in_one_folder_keep_their_own_logs(self):
+        # As in a tournament running several instances in one folder: each log
+        # must be created by exactly one engine, or one truncates another's.
+        folder = self.shared_dir()
+        with open(os.path.join(folder, "zelvar.ini"), "w") as f:
+            f.write("CreateLog: true\n")
+        count = 12
+        engines = [self.start(workdir=folder) for _ in range(count)]
+        for e in engines:
+            e.send("xboard")
+        for i, e in enumerate(engines):
+            e.expect(r"^feature done=0$")
+            e.send("marker-%d" % i)
+            e.expect(r"^Error \(Unknown command\): marker-%d$" % i)
+        for e in engines:
+            e.send("quit")
+        for e in engines:
+            self.assertExit(e, 0)
+        logs = sorted(n for n in os.listdir(folder) if n.startswith("log"))
+        self.assertEqual(logs, ["log%05d.txt" % i for i in range(count)])
+        seen = []
+        for name in logs:
+            with open(os.path.join(folder, name)) as f:
+                text = f.read()
+            self.assertRegex(text, HEADER)
+            self.assertEqual(text.count("LogFile\n"), 1, text)
+            markers = re.findall(r"^marker-(\d+)$", text, re.M)
+            self.assertEqual(len(markers), 1, text)
+            seen.append(int(markers[0]))
+        self.assertEqual(sorted(seen), list(range(count)))
 
     def test_logging_off_writes_no_file(self):
         e = self.run_winboard_session({"zelvar.ini": "CreateLog: false\n"}, ["hello"])
