@@ -19,6 +19,7 @@ CProtocoloWB::CProtocoloWB(CConsola* consola) : CProtocolo(consola) {
     pConsola->Mostrar("feature done=0\n");
     CConfig::Leer();
     pConsola->log->Activar();
+    CConfig::EscribirAvisos();  // the file's rejected lines, now that the log is open
     PrepararTablas();
     pConsola->EscribirLog("WB support started\n");
     pConsola->EscribirLog(pConsola->EnConexionGUI() ? "Conected with pipe\n" : "Console Mode\n");
