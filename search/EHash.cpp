@@ -2,11 +2,9 @@
 #include "search/EHash.h"
 
 #include <algorithm>
-#include <new>
 
 #include "frontend/Config.h"
 #include "frontend/Consola.h"
-#include "frontend/Zelvar.h"
 #include "search/HashTamano.h"
 
 CTablaEHash tablaEHash;
@@ -18,11 +16,7 @@ void CTablaEHash::Alojar() {
     const uint32_t megas =
         std::clamp(CConfig::maxEHash, CConfig::EHASH_MB_MIN, CConfig::EHASH_MB_MAX);
     const uint32_t n = EntradasParaMegas(megas, BYTES_ENTRADA);
-    entradas.reset(new (std::nothrow) CEntradaEHash[n]);
-    if (!entradas) {
-        if (consola != nullptr) consola->EscribirLog("Problem creating evaluation hash table!\n");
-        CerrarMotor(1);
-    }
+    AlojarEntradas(entradas, n, "Problem creating evaluation hash table!\n");
     numEntradas = n;
     if (consola != nullptr)
         consola->EscribirLog("Allocated %u ehash entries = %u bytes\n", n, BYTES_ENTRADA * n);

@@ -2,11 +2,9 @@
 #include "search/Hash.h"
 
 #include <algorithm>
-#include <new>
 
 #include "frontend/Config.h"
 #include "frontend/Consola.h"
-#include "frontend/Zelvar.h"
 #include "search/HashTamano.h"
 
 CTablaHash tablaHash;
@@ -17,11 +15,7 @@ void CTablaHash::Alojar() {
     // outside it would wrap the sizing arithmetic.
     const uint32_t megas = std::clamp(CConfig::maxHash, CConfig::HASH_MB_MIN, CConfig::HASH_MB_MAX);
     const uint32_t n = EntradasParaMegas(megas, sizeof(CCubetaHash));
-    entradas.reset(new (std::nothrow) CCubetaHash[n]);
-    if (!entradas) {
-        if (consola != nullptr) consola->EscribirLog("Problem creating main hash table!\n");
-        CerrarMotor(1);
-    }
+    AlojarEntradas(entradas, n, "Problem creating main hash table!\n");
     numEntradas = n;
     if (consola != nullptr)
         consola->EscribirLog("Allocated %u hash entries = %u bytes\n", 2 * n,

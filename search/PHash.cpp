@@ -2,11 +2,9 @@
 #include "search/PHash.h"
 
 #include <algorithm>
-#include <new>
 
 #include "frontend/Config.h"
 #include "frontend/Consola.h"
-#include "frontend/Zelvar.h"
 #include "search/HashTamano.h"
 
 CTablaPHash tablaPHash;
@@ -18,11 +16,7 @@ void CTablaPHash::Alojar() {
     const uint32_t megas =
         std::clamp(CConfig::maxPHash, CConfig::PHASH_MB_MIN, CConfig::PHASH_MB_MAX);
     const uint32_t n = EntradasParaMegas(megas, BYTES_ENTRADA);
-    entradas.reset(new (std::nothrow) CEntradaPHash[n]);
-    if (!entradas) {
-        if (consola != nullptr) consola->EscribirLog("Problem creating pawn hash table!\n");
-        CerrarMotor(1);
-    }
+    AlojarEntradas(entradas, n, "Problem creating pawn hash table!\n");
     numEntradas = n;
     if (consola != nullptr)
         consola->EscribirLog("Allocated %u phash entries = %u bytes\n", n, BYTES_ENTRADA * n);
