@@ -1,6 +1,7 @@
 // The WinBoard driver: construction, the command table and the game loop.
 #include "frontend/ProtocoloWB.h"
 
+#include "board/Posicion.h"
 #include "frontend/Config.h"
 #include "frontend/ConsolaLog.h"
 #include "frontend/Zelvar.h"
@@ -21,7 +22,7 @@ CProtocoloWB::CProtocoloWB(CConsola* consola) : CProtocolo(consola) {
     PrepararTablas();
     pConsola->EscribirLog("WB support started\n");
     pConsola->EscribirLog(pConsola->EnConexionGUI() ? "Conected with pipe\n" : "Console Mode\n");
-    // new game on gPos: wired when the board lands
+    gPos.NuevaPartida();
 }
 
 CProtocoloWB::~CProtocoloWB() {
