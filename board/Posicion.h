@@ -244,6 +244,10 @@ class CPosicion {
     // squares, both keys) and compares it with the kept one; on a difference
     // returns false and names the first one in *diferencia.
     bool ComprobarIntegridad(std::string* diferencia = nullptr) const;
+    // The same without the keys. Inside the search's null-move subtree the keys
+    // carry the null-move change, so this is what the checking build asserts at
+    // every make and unmake.
+    bool ComprobarIntegridadTablero(std::string* diferencia = nullptr) const;
 
     // -----------------------------------------------------------------------
     // Principal variation (PosicionPV.cpp)
@@ -252,6 +256,45 @@ class CPosicion {
     void MostrarPV(std::string& texto, int modo);
 
     // --- generation, validation, notation (PosicionGenerar.cpp ... PosicionSan.cpp) ---
+    // Move lists: the caller owns MAX_MOVS_LISTA entries; the count is `numMovs`.
+    // GenerarCapturas and GenerarEvasionesJaque start a list, the other two append.
+    // The order of the words is part of the behaviour (ordering ties, perft and
+    // divide listings, SAN disambiguation).
+    void GenerarCapturas(CMove* lista);         // captures, promotions, en passant
+    void GenerarNoCapturas(CMove* lista);       // castling, quiet moves; never in check
+    void GenerarEvasionesJaque(CMove* lista);   // legal replies to a check
+    void GenerarNoCapturasJaque(CMove* lista);  // quiet direct checks of N, B, R, Q
+
+    // Plausibility of a stored move word on this board, without generating.
+    bool MovValido(CMove m) const;
+    // The word is one the generator writes here and it leaves the king safe.
+    bool MovValidoLento(CMove m);
+    int ContarMovsLegales();
+    int ContarMovsLegales(CMove* lista, int n, int& ultimo);
+    void DatosMov(CMove m) const;  // debug dump to standard output
+    // After Hacer: whether the side that just moved left its own king attacked.
+    bool MovedorEnJaque();
+
+    // FEN: a faulty text prints "FEN error: " lines and sets up the initial
+    // position. Reading keeps the time control as it is.
+    void LeerFen(const char* fen);
+    std::string GenerarFen() const;
+
+    // Coordinate notation (e2e4, e7e8q; O-O / O-O-O in Chess960).
+    std::string Mov2Coord(CMove m) const;
+    bool EsMovCoord(const char* texto) const;
+    CMove Coord2Mov(const char* texto);
+
+    // SAN; "xxxx" for the empty move and for a move that leaves the king attacked.
+    std::string Mov2San(CMove m);
+    bool ChequearSAN(const char* texto, CMove* resultado);
+
+    // Developer listings, straight to standard output (PosicionListados.cpp).
+    void TesteoGeneradorMovimientos();
+    void TesteoGenJaques();
+    void TesteoEscapesJaque();
+    void MostrarHistoriaJugadas() const;
+    void MostrarListaMovOrden(const CMove* movs, const int* orden, int n) const;
     // --- end generation, validation, notation ---
 };
 
