@@ -93,7 +93,7 @@ bool CPosicion::MovValido(CMove m) const {
     const int atacante = blanca ? 0 : 1;
     if (CConfig::variante == 1) {
         const Bitboard vacias[4] = {MaskVaciasECB, MaskVaciasELB, MaskVaciasECN, MaskVaciasELN};
-        Bitboard salto[4] = {MaskSaltoECB, MaskSaltoELB, MaskSaltoECN, MaskSaltoELN};
+        const Bitboard salto[4] = {MaskSaltoECB, MaskSaltoELB, MaskSaltoECN, MaskSaltoELN};
         if (ocupadas & vacias[x]) return false;
         for (Bitboard b = salto[x]; b; b &= b - 1)
             if (EsAtacado(__builtin_ctzll(b), atacante)) return false;
