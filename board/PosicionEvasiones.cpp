@@ -80,14 +80,15 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
 
     // Single check: capture the checker or step onto its line.
     const Bitboard objetivo = entre[c1][k] | Mask[c1];
-    const int tipos[4] = {CABALLO_B + o, ALFIL_B + o, TORRE_B + o, DAMA_B + o};
+    const int propio = blancas ? 0 : 1;  // offset from a White code to our own code
+    const int tipos[4] = {CABALLO_B + propio, ALFIL_B + propio, TORRE_B + propio, DAMA_B + propio};
     for (int codigo : tipos) {
         Bitboard origenes = bitboardPieza[codigo];
         while (origenes) {
             const int f = siguiente(origenes);
             if (clavada(f)) continue;
             Bitboard ataques;
-            switch (codigo - o) {
+            switch (codigo - propio) {
                 case CABALLO_B:
                     ataques = AtaquesCaballo[f];
                     break;

@@ -48,7 +48,8 @@ inline uint64_t PerftSimple(CPosicion& pos, int profundidad) {
     uint64_t total = 0;
     for (int i = 0; i < n; i++) {
         pos.Hacer(lista, i);
-        if (jaque || !pos.MovedorEnJaque()) total += profundidad <= 1 ? 1 : PerftSimple(pos, profundidad - 1);
+        if (jaque || !pos.MovedorEnJaque())
+            total += profundidad <= 1 ? 1 : PerftSimple(pos, profundidad - 1);
         pos.Deshacer();
     }
     return total;
@@ -73,7 +74,8 @@ inline std::map<std::string, uint64_t> DivideSimple(CPosicion& pos, int profundi
         std::string texto;
         if (reyTomaTorre && TipoEnroque(m) != 0) {
             const bool blancas = pos.turno != 0;
-            const int torre = (blancas ? pos.torreInicialB : pos.torreInicialN)[TipoEnroque(m) == 1 ? 1 : 0];
+            const int torre =
+                (blancas ? pos.torreInicialB : pos.torreInicialN)[TipoEnroque(m) == 1 ? 1 : 0];
             texto = {static_cast<char>('a' + Origen(m) % 8), static_cast<char>('8' - Origen(m) / 8),
                      static_cast<char>('a' + torre % 8), static_cast<char>('8' - torre / 8)};
         } else {
