@@ -33,12 +33,15 @@ constexpr int IndiceEnroque(bool blanco, int tipo) {
 }
 
 #ifdef ZELVAR_CHECKS
+[[noreturn]] void Abortar(const char* donde, const char* que) {
+    std::fprintf(stderr, "%s: %s\n", donde, que);
+    std::abort();
+}
+
 void ExigirIntegridad(const CPosicion& pos, const char* donde) {
     std::string diferencia;
-    if (!pos.ComprobarIntegridadTablero(&diferencia)) {
-        std::fprintf(stderr, "%s: position inconsistent: %s\n", donde, diferencia.c_str());
-        std::abort();
-    }
+    if (!pos.ComprobarIntegridadTablero(&diferencia))
+        Abortar(donde, ("position inconsistent: " + diferencia).c_str());
 }
 #endif
 
@@ -69,6 +72,12 @@ void CPosicion::Hacer(const CMove* lista, int i) {
     Bitboard& propia = blanco ? ocupB : ocupN;
     Bitboard& rival = blanco ? ocupN : ocupB;
 
+#ifdef ZELVAR_CHECKS
+    if (numHistoria < 0 || numHistoria >= TAM_HISTORIA)
+        Abortar("Hacer", "history index out of range");
+    if (tipoEnroque && TorreDeEnroque(*this, IndiceEnroque(blanco, tipoEnroque)) < 0)
+        Abortar("Hacer", "castling without a rook start square");
+#endif
     historiaJugadas[numHistoria++] = {m,      alPaso,  enroques, regla50, clave,
                                       claveP, ocupR90, ocupL45,  ocupR45};
     uint64_t k = ~clave;

@@ -130,6 +130,26 @@ TEST(Bitboards, RookTablesStatedValues) {
     EXPECT_EQ(AtaquesTorreCol[60][0], MaskCol[4] & ~(1ULL << 60));
 }
 
+TEST(Bitboards, LayoutsStatedValues) {
+    const int r90[] = {56, 48, 40, 32, 24, 16, 8, 0, 57, 49};
+    const int l90[] = {7, 15, 23, 31};
+    const int r45[] = {0, 8, 1, 16, 9, 2, 24, 17};
+    const int l45[] = {7, 6, 15, 5, 14, 23, 4};
+    for (size_t i = 0; i < std::size(r90); i++) EXPECT_EQ(rotadoR90[i], r90[i]);
+    for (size_t i = 0; i < std::size(l90); i++) EXPECT_EQ(rotadoL90[i], l90[i]);
+    for (size_t i = 0; i < std::size(r45); i++) EXPECT_EQ(rotadoR45[i], r45[i]);
+    for (size_t i = 0; i < std::size(l45); i++) EXPECT_EQ(rotadoL45[i], l45[i]);
+    for (int k = 0; k < 8; k++) {
+        EXPECT_EQ(rotadoR45[28 + k], Sq("a1") - 7 * k);  // a1, b2 ... h8
+        EXPECT_EQ(rotadoL45[28 + k], Sq("a8") + 9 * k);  // a8, b7 ... h1
+        EXPECT_EQ(shiftR45[k], (k * (k + 1)) / 2);
+        EXPECT_EQ(shiftL45[k], ((7 - k) * (8 - k)) / 2);
+    }
+    EXPECT_EQ(rotadoR45[63], Sq("h1"));
+    EXPECT_EQ(rotadoL45[63], Sq("a1"));
+    for (int i = 0; i < 64; i++) EXPECT_EQ(rotadoL90[rotadoR90[i]], i);
+}
+
 TEST(Bitboards, RotationsStatedValues) {
     EXPECT_EQ(RotarR90(0), 0u);
     EXPECT_EQ(RotarR45(0), 0u);
