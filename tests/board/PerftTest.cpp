@@ -46,4 +46,68 @@ TEST(Perft, CuentasPublicadasAPocaProfundidad) {
         EXPECT_EQ(ContarPerft(c.fen, c.profundidad, c.variante), c.nodos) << c.nombre;
 }
 
+// The report up to the time, which varies.
+std::string Informe(bool divide, const char* fen, int profundidad) {
+    gPos.LeerFen(fen);
+    testing::internal::CaptureStdout();
+    if (divide)
+        busqueda.CalcularDivide(gPos, profundidad);
+    else
+        busqueda.CalcularPerft(gPos, profundidad);
+    std::string texto = testing::internal::GetCapturedStdout();
+    const size_t tiempo = texto.rfind(" - Time: ");
+    if (tiempo != std::string::npos) texto.erase(tiempo);
+    return texto;
+}
+
+constexpr const char* INICIAL = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+TEST(Perft, InformeDePerft) {
+    EXPECT_EQ(Informe(false, INICIAL, 3),
+              "\nResults for perft 3\n"
+              "Depth Nodes          Total nodes\n"
+              "   1  20             20\n"
+              "   2  400            420\n"
+              "   3  8902           9322\n"
+              "telluser Nodes: 8902");
+    // A mated side: the header, no row, a count of 0.
+    EXPECT_EQ(Informe(false, "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", 1),
+              "\nResults for perft 1\nDepth Nodes          Total nodes\ntelluser Nodes: 0");
+    // The position is left as it was found.
+    EXPECT_EQ(gPos.GenerarFen(), "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3");
+}
+
+TEST(Perft, InformeDeDivide) {
+    std::string raices;
+    for (const char* m :
+         {"b1a3", "b1c3", "g1f3", "g1h3", "a2a3", "b2b3", "c2c3", "d2d3", "e2e3", "f2f3",
+          "g2g3", "h2h3", "a2a4", "b2b4", "c2c4", "d2d4", "e2e4", "f2f4", "g2g4", "h2h4"})
+        raices += std::string(" ") + m + " ->        20  ";
+    EXPECT_EQ(Informe(true, INICIAL, 2), raices +
+                                             "\nResults for divide 2\n"
+                                             "Depth Nodes          Total nodes\n"
+                                             "   1  20             20\n"
+                                             "   2  400            420\n"
+                                             "telluser Nodes: 400");
+    // Divide 1 still goes one level down; the closing count is depth 1's.
+    const std::string uno = Informe(true, INICIAL, 1);
+    EXPECT_NE(uno.find("   2  400            420\ntelluser Nodes: 20"), std::string::npos) << uno;
+    EXPECT_NE(uno.find(" e2e4 ->         1  "), std::string::npos) << uno;
+}
+
+TEST(Perft, ProfundidadFueraDeRangoSeRechaza) {
+    for (int profundidad : {0, -1, 16, 1000000}) {
+        for (uint64_t& c : busqueda.perftCuenta) c = 7;
+        gPos.LeerFen(INICIAL);
+        testing::internal::CaptureStdout();
+        busqueda.CalcularPerft(gPos, profundidad);
+        busqueda.CalcularDivide(gPos, profundidad);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "telluser Perft depth must be between 1 and 15\n"
+                  "telluser Perft depth must be between 1 and 15\n")
+            << profundidad;
+        for (uint64_t c : busqueda.perftCuenta) EXPECT_EQ(c, 7u);
+    }
+}
+
 }  // namespace
