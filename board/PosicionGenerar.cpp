@@ -39,36 +39,45 @@ inline CMove Palabra(int desde, int hasta, int pieza, int capturada) {
            static_cast<CMove>(pieza) << 12 | static_cast<CMove>(capturada) << 16;
 }
 
+// One kind's men and their targets, walked in the side's scan order.
+template <bool ascendente, typename Ataques>
+inline int Piezas(const CPosicion& p, CMove* lista, int n, int codigo, Bitboard objetivos,
+                  Ataques ataques) {
+    Bitboard origenes = p.bitboardPieza[codigo];
+    while (origenes) {
+        const int f = ascendente ? Menor(origenes) : Mayor(origenes);
+        Bitboard t = ataques(f) & objetivos;
+        while (t) {
+            const int d = ascendente ? Menor(t) : Mayor(t);
+            lista[n++] = Palabra(f, d, codigo, p.tablero[d]);
+        }
+    }
+    return n;
+}
+
+// The four kinds in generation order: knights, rooks, bishops, queens.
+template <bool blancas>
+inline int PiezasEnOrden(const CPosicion& p, CMove* lista, int n, Bitboard objetivos) {
+    constexpr int o = blancas ? 0 : 1;
+    n = Piezas<blancas>(p, lista, n, CABALLO_B + o, objetivos,
+                        [](int f) { return AtaquesCaballo[f]; });
+    n = Piezas<blancas>(p, lista, n, TORRE_B + o, objetivos, [&p](int f) { return p.AtTorre(f); });
+    n = Piezas<blancas>(p, lista, n, ALFIL_B + o, objetivos, [&p](int f) { return p.AtAlfil(f); });
+    n = Piezas<blancas>(p, lista, n, DAMA_B + o, objetivos, [&p](int f) { return p.AtDama(f); });
+    return n;
+}
+
 }  // namespace
 
 void CPosicion::GenerarCapturas(CMove* lista) {
     int n = 0;
     const Bitboard ocupadas = ocupB | ocupN;
     const Bitboard vacias = ~ocupadas;
-    // Walks one kind's men and their targets in the side's scan order.
-    auto piezas = [&](int codigo, auto ataques, Bitboard objetivos, bool ascendente) {
-        Bitboard origenes = bitboardPieza[codigo];
-        while (origenes) {
-            const int f = ascendente ? Menor(origenes) : Mayor(origenes);
-            Bitboard t = ataques(f) & objetivos;
-            while (t) {
-                const int d = ascendente ? Menor(t) : Mayor(t);
-                lista[n++] = Palabra(f, d, codigo, tablero[d]);
-            }
-        }
-    };
-    auto caballo = [](int f) { return AtaquesCaballo[f]; };
-    auto torre = [this](int f) { return AtTorre(f); };
-    auto alfil = [this](int f) { return AtAlfil(f); };
-    auto dama = [this](int f) { return AtDama(f); };
     const Bitboard epMask = alPaso != SIN_AL_PASO ? Mask[alPaso] : 0;
 
     if (turno) {
         const Bitboard enemigas = ocupN;
-        piezas(CABALLO_B, caballo, enemigas, true);
-        piezas(TORRE_B, torre, enemigas, true);
-        piezas(ALFIL_B, alfil, enemigas, true);
-        piezas(DAMA_B, dama, enemigas, true);
+        n = PiezasEnOrden<true>(*this, lista, n, enemigas);
         Bitboard t = AtaquesRey[reyB] & enemigas;
         while (t) {
             const int d = Menor(t);
@@ -97,10 +106,7 @@ void CPosicion::GenerarCapturas(CMove* lista) {
         }
     } else {
         const Bitboard enemigas = ocupB;
-        piezas(CABALLO_N, caballo, enemigas, false);
-        piezas(TORRE_N, torre, enemigas, false);
-        piezas(ALFIL_N, alfil, enemigas, false);
-        piezas(DAMA_N, dama, enemigas, false);
+        n = PiezasEnOrden<false>(*this, lista, n, enemigas);
         Bitboard t = AtaquesRey[reyN] & enemigas;  // the king's targets ascend for both
         while (t) {
             const int d = Menor(t);
@@ -135,21 +141,6 @@ void CPosicion::GenerarNoCapturas(CMove* lista) {
     int n = numMovs;
     const Bitboard ocupadas = ocupB | ocupN;
     const Bitboard vacias = ~ocupadas;
-    auto piezas = [&](int codigo, auto ataques, bool ascendente) {
-        Bitboard origenes = bitboardPieza[codigo];
-        while (origenes) {
-            const int f = ascendente ? Menor(origenes) : Mayor(origenes);
-            Bitboard t = ataques(f) & vacias;
-            while (t) {
-                const int d = ascendente ? Menor(t) : Mayor(t);
-                lista[n++] = Palabra(f, d, codigo, 0);
-            }
-        }
-    };
-    auto caballo = [](int f) { return AtaquesCaballo[f]; };
-    auto torre = [this](int f) { return AtTorre(f); };
-    auto alfil = [this](int f) { return AtAlfil(f); };
-    auto dama = [this](int f) { return AtDama(f); };
     // The king's own square is not looked at: callers never come here in check.
     auto caminoLibre = [&](Bitboard vaciasPedidas, Bitboard salto, int atacante) {
         if (ocupadas & vaciasPedidas) return false;
@@ -163,10 +154,7 @@ void CPosicion::GenerarNoCapturas(CMove* lista) {
             lista[n++] = reyInicial[0] | ECB;
         if ((enroques & DERECHO_ELB) && caminoLibre(MaskVaciasELB, MaskSaltoELB, 0))
             lista[n++] = reyInicial[0] | ELB;
-        piezas(CABALLO_B, caballo, true);
-        piezas(TORRE_B, torre, true);
-        piezas(ALFIL_B, alfil, true);
-        piezas(DAMA_B, dama, true);
+        n = PiezasEnOrden<true>(*this, lista, n, vacias);
         Bitboard t = AtaquesRey[reyB] & vacias;
         while (t) lista[n++] = Palabra(reyB, Menor(t), REY_B, 0);
         const Bitboard simples = ((bitboardPieza[PEON_B] & ~FILA_7) >> 8) & vacias;
@@ -185,10 +173,7 @@ void CPosicion::GenerarNoCapturas(CMove* lista) {
             lista[n++] = reyInicial[1] | ECN;
         if ((enroques & DERECHO_ELN) && caminoLibre(MaskVaciasELN, MaskSaltoELN, 1))
             lista[n++] = reyInicial[1] | ELN;
-        piezas(CABALLO_N, caballo, false);
-        piezas(TORRE_N, torre, false);
-        piezas(ALFIL_N, alfil, false);
-        piezas(DAMA_N, dama, false);
+        n = PiezasEnOrden<false>(*this, lista, n, vacias);
         Bitboard t = AtaquesRey[reyN] & vacias;
         while (t) lista[n++] = Palabra(reyN, Menor(t), REY_N, 0);
         const Bitboard simples = ((bitboardPieza[PEON_N] & ~FILA_2) << 8) & vacias;

@@ -40,6 +40,28 @@ void MostrarTabla(const CBusqueda& b, const char* nombre, int profundidad, uint3
                      static_cast<double>(static_cast<float>(t1 - t0) / 100.0f));
 }
 
+// Own men pinned to their king: a move of any other man (not the king, not en
+// passant) cannot leave the king attacked when the side is not in check, so it
+// needs no test after it is made.
+Bitboard Clavadas(const CPosicion& pos) {
+    const bool blancas = pos.turno != 0;
+    const int k = blancas ? pos.reyB : pos.reyN;
+    const Bitboard propias = blancas ? pos.ocupB : pos.ocupN;
+    const Bitboard ocupadas = pos.ocupB | pos.ocupN;
+    const int o = blancas ? 1 : 0;  // offset of the opponent's codes
+    const Bitboard damas = pos.bitboardPieza[DAMA_B + o];
+    Bitboard atacantes = ((pos.bitboardPieza[TORRE_B + o] | damas) & MaskTorre[k]) |
+                         ((pos.bitboardPieza[ALFIL_B + o] | damas) & MaskAlfil[k]);
+    Bitboard clavadas = 0;
+    while (atacantes) {
+        const int s = __builtin_ctzll(atacantes);
+        atacantes &= atacantes - 1;
+        const Bitboard medio = entre[k][s] & ocupadas;
+        if (medio && !(medio & (medio - 1))) clavadas |= medio & propias;
+    }
+    return clavadas;
+}
+
 }  // namespace
 
 void CBusqueda::Perft(int nivel) {
@@ -54,9 +76,12 @@ void CBusqueda::Perft(int nivel) {
     }
     const int n = pos.numMovs;  // the recursion overwrites numMovs
     const bool seguir = nivel + 1 < perftLimite;
+    const Bitboard dudosas = enJaque ? 0 : Clavadas(pos) | Mask[pos.turno ? pos.reyB : pos.reyN];
     for (int i = 0; i < n; i++) {
+        const CMove m = lista[i];
+        const bool probar = !enJaque && ((dudosas & Mask[Origen(m)]) || EsAlPaso(m));
         pos.Hacer(lista, i);
-        if (!enJaque && pos.MovedorEnJaque()) {
+        if (probar && pos.MovedorEnJaque()) {
             pos.Deshacer();
             continue;
         }
