@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CConfig {
   public:
@@ -79,4 +80,11 @@ class CConfig {
 
     // Applies one line of the configuration file (what Leer does per line).
     static void LeerLinea(const std::string& linea);
+
+    // The file is read before the log is opened (its own lines may enable it),
+    // so what the reader has to say about rejected lines waits until then: the
+    // caller that opens the log writes it out with EscribirAvisos. While a log
+    // is already active the words go to it at once.
+    static void EscribirAvisos();
+    static std::vector<std::string> avisosPendientes;
 };

@@ -8,13 +8,25 @@
 
 #include "frontend/Config.h"
 #include "frontend/Consola.h"
+#include "frontend/ConsolaLog.h"
 #include "search/Evaluacion.h"
 
 namespace {
 
-// A word in the log about a line that was not taken as written.
+// A file of nothing but faulty lines keeps no more than this many words.
+constexpr size_t kMaxAvisosPendientes = 100;
+
+bool LogActivo() {
+    return consola != nullptr && consola->log != nullptr && consola->log->activo;
+}
+
+// A word in the log about a line that was not taken as written; kept for later
+// while no log is open.
 void Avisar(const std::string& texto) {
-    if (consola != nullptr) consola->EscribirLog("%s", texto.c_str());
+    if (LogActivo())
+        consola->EscribirLog("%s", texto.c_str());
+    else if (CConfig::avisosPendientes.size() < kMaxAvisosPendientes)
+        CConfig::avisosPendientes.push_back(texto);
 }
 
 bool EsBlanco(char c) {
@@ -151,6 +163,15 @@ const Clave kClaves[] = {
 };
 
 }  // namespace
+
+std::vector<std::string> CConfig::avisosPendientes;
+
+void CConfig::EscribirAvisos() {
+    // With logging off they are dropped, as every log line is then.
+    if (consola != nullptr)
+        for (const std::string& aviso : avisosPendientes) consola->EscribirLog("%s", aviso.c_str());
+    avisosPendientes.clear();
+}
 
 void CConfig::LeerLinea(const std::string& linea) {
     std::string clave, valor;

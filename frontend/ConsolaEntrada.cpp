@@ -11,16 +11,16 @@
 
 namespace {
 
-// Reads up to and including the next newline, in pieces of any number, so that
-// a long "position ... moves" line stays one command. Standard input is
-// unbuffered, so stdio reads byte by byte and leaves every later line in the
-// descriptor, where the input poll sees it. False when the input ended before
-// any character of a line.
+// Reads up to and including the next newline, however long the line: a long
+// "position ... moves" line stays one command. Standard input is unbuffered, so
+// stdio takes byte by byte and leaves every later line in the descriptor, where
+// the input poll sees it. Byte by byte here too, so that a stray NUL cannot hide
+// a newline. False when the input ended before any character of a line.
 bool LeerLineaEntera(std::string& linea) {
     linea.clear();
-    char trozo[4096];
     for (;;) {
-        if (fgets(trozo, sizeof trozo, stdin) == nullptr) {
+        const int c = getc(stdin);
+        if (c == EOF) {
             if (ferror(stdin) && errno == EINTR) {
                 clearerr(stdin);
                 continue;
@@ -28,8 +28,8 @@ bool LeerLineaEntera(std::string& linea) {
             // A last line without its newline is still a line.
             return !linea.empty();
         }
-        linea += trozo;
-        if (!linea.empty() && linea.back() == '\n') return true;
+        linea.push_back(static_cast<char>(c));
+        if (c == '\n') return true;
     }
 }
 

@@ -48,10 +48,10 @@ void CConsola::Nucleo() {
 void CConsola::Presentacion() const {
     Mostrar("*----------------------------------------------\n");
     Mostrar("| %s - WinBoard and UCI Chess Engine\n", CConfig::nombre.c_str());
-    Mostrar("| The Zelvar developers\n");
-    Mostrar("| Written on Linux, for any town and country\n");
+    Mostrar("| Author: the Zelvar developers\n");
+    Mostrar("| Home: wherever its sources are built\n");
     Mostrar("| Compilation date: %s - %s\n", __DATE__, __TIME__);
-    Mostrar("| Contact: see the project's README\n");
+    Mostrar("| Contact: see README.md in the sources\n");
     Mostrar("*----------------------------------------------\n");
     Mostrar("\n");
 }

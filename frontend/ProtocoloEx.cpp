@@ -3,7 +3,12 @@
 
 #include <cstdio>
 
+#include "frontend/Config.h"
 #include "frontend/Zelvar.h"
+#include "search/EHash.h"
+#include "search/Hash.h"
+#include "search/Nalimov.h"
+#include "search/PHash.h"
 
 void CProtocolo::BucleLectura() {
     std::string linea;
@@ -14,7 +19,11 @@ void CProtocolo::BucleLectura() {
 }
 
 void CProtocolo::PrepararTablas() {
-    // hash tables and tablebases: wired when their allocation lands
+    // Each allocation ends the engine itself when the memory cannot be had.
+    tablaHash.Alojar();
+    tablaEHash.Alojar();
+    tablaPHash.Alojar();
+    tablasFinales.Iniciar(CConfig::dirEGTB, CConfig::maxTBCache);
 }
 
 const CComando<CProtocoloEx> CProtocoloEx::comandos[] = {

@@ -23,6 +23,7 @@ int Centesimos(int16_t dieciseisavos) {
 
 // In a running search only the rows marked for it act; the rest are dropped.
 const CComando<CProtocoloUCI> CProtocoloUCI::comandos[] = {
+    {"xboard", &CProtocoloUCI::CmdXboard, EN_INACTIVO},
     {"quit", &CProtocoloUCI::CmdQuit, EN_TODOS},
 };
 
@@ -105,4 +106,8 @@ void CProtocoloUCI::ProcesarEntrada(const char* linea) {
 void CProtocoloUCI::CmdQuit(char** palabras, const char*) {
     pConsola->LimpiarTablaCadenas(palabras);
     CerrarMotor(0);
+}
+
+void CProtocoloUCI::CmdXboard(char**, const char*) {
+    PedirProtocolo(CConsola::PROTOCOLO_WB);
 }

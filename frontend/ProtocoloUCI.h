@@ -17,6 +17,7 @@ class CProtocoloUCI : public CProtocolo {
 
   private:
     void CmdQuit(char** palabras, const char* linea);
+    void CmdXboard(char** palabras, const char* linea);
 
     static const CComando<CProtocoloUCI> comandos[];
 };

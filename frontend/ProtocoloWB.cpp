@@ -11,6 +11,7 @@
 // error line while the engine is idle or thinking, and dropped while it
 // ponders or analyses.
 const CComando<CProtocoloWB> CProtocoloWB::comandos[] = {
+    {"uci", &CProtocoloWB::CmdUci, EN_INACTIVO},
     {"quit", &CProtocoloWB::CmdQuit, EN_TODOS},
 };
 
@@ -19,6 +20,7 @@ CProtocoloWB::CProtocoloWB(CConsola* consola) : CProtocolo(consola) {
     pConsola->Mostrar("feature done=0\n");
     CConfig::Leer();
     pConsola->log->Activar();
+    CConfig::EscribirAvisos();  // the file's rejected lines, now that the log is open
     PrepararTablas();
     pConsola->EscribirLog("WB support started\n");
     pConsola->EscribirLog(pConsola->EnConexionGUI() ? "Conected with pipe\n" : "Console Mode\n");
@@ -51,4 +53,8 @@ void CProtocoloWB::ProcesarEntrada(const char* linea) {
 void CProtocoloWB::CmdQuit(char** palabras, const char*) {
     pConsola->LimpiarTablaCadenas(palabras);
     CerrarMotor(0);
+}
+
+void CProtocoloWB::CmdUci(char**, const char*) {
+    PedirProtocolo(CConsola::PROTOCOLO_UCI);
 }

@@ -19,6 +19,7 @@ class CProtocoloWB : public CProtocolo {
     char strMovDuranteBusqueda[256] = {};
 
   private:
+    void CmdUci(char** palabras, const char* linea);
     void CmdQuit(char** palabras, const char* linea);
 
     static const CComando<CProtocoloWB> comandos[];

@@ -52,6 +52,8 @@ class CBusqueda {
     // 1..MAX_ITERACIONES (nodosIteracion has 41 entries), perft and divide depths
     // to 1..MAX_PERFT (perftCuenta has 16). Use the two helpers below; a value of
     // 0 or less must still run one iteration, or the search never polls input.
+    // Whether the clock is on is read from profundidadMax as given (exactly
+    // PROF_RELOJ), so a clamped "go depth 50" is still a depth-limited search.
     static int IteracionesLimite(int pedido) { return std::clamp(pedido, 1, MAX_ITERACIONES); }
     static int PerftLimite(int pedido) { return std::clamp(pedido, 1, MAX_PERFT); }
 

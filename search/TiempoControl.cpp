@@ -115,7 +115,7 @@ uint32_t CControlTiempo::AsignarTiempo() const {
         // fallen below two thirds of the base), more when the engine has, much
         // less in the last minute without a real increment.
         int divisor = 30;
-        if ((tiempoBase < 6000 && inc == 0) || tiempoBase * 2 / 3.0 > propio) {
+        if ((tiempoBase < 6000 && inc == 0) || tiempoBase * 2.0 / 3.0 > propio) {
             const double d = static_cast<double>(oponente) - propio;
             if (d > oponente / 5.0)
                 divisor = 50;

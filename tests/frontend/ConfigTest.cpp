@@ -224,6 +224,20 @@ TEST_F(Config, TamanoRechazadoDejaUnaLineaEnElLog) {
     EXPECT_EQ(CConfig::maxHash, 64u);
 }
 
+TEST_F(Config, AvisosEsperanHastaQueSeAbreElLog) {
+    // As the WinBoard driver does: read the file, open the log, write the words.
+    CConfig::avisosPendientes.clear();
+    CConfig::LeerLinea("EHashMB: 600");
+    for (int i = 0; i < 500; ++i) CConfig::LeerLinea("HashMB: 2000");
+    ASSERT_EQ(CConfig::avisosPendientes.size(), 100u) << "a bounded number of words waits";
+    LogCapturado log;
+    CConfig::EscribirAvisos();
+    EXPECT_TRUE(CConfig::avisosPendientes.empty());
+    const std::string texto = log.Texto();
+    EXPECT_NE(texto.find("## Config: EHashMB: 600 is outside 1-512, kept 1\n"), std::string::npos)
+        << texto;
+}
+
 TEST_F(Config, ValoresPorDefecto) {
     EXPECT_EQ(CConfig::carpetaLog.size(), 5u) << "four letters and one backslash";
     EXPECT_EQ(CConfig::nombre, "Zelvar 4.0.3");

@@ -1,6 +1,7 @@
 // The three hash tables' sizes, slots and clearing, and the log lines of their
 // allocation.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cstdint>
 #include <string>
@@ -19,8 +20,8 @@ TEST(TamanoHash, EntradasPorMegas) {
         uint32_t megas, bytesPorEntrada, entradas;
     } casos[] = {
         {1, 32, 32768},       {2, 32, 65536},  {3, 32, 65536},  // 3 MB take 2
-        {1024, 32, 1u << 25}, {1, 68, 8192},   {64, 68, 1u << 19},   {1, 12, 65536},
-        {2, 12, 131072},      {3, 12, 262144},                        // not 16-byte padded entries
+        {1024, 32, 1u << 25}, {1, 68, 8192},   {64, 68, 1u << 19},
+        {1, 12, 65536},       {2, 12, 131072}, {3, 12, 262144},       // not 16-byte padded entries
         {512, 12, 1u << 25},  {0, 12, 1},      {8192, 32, 1u << 28},  // the sum is taken in 64
                                                                       // bits: no wrap to a
                                                                       // one-entry table
@@ -127,6 +128,47 @@ TEST(TablasGlobales, SinMemoriaHastaElPrimerAlojar) {
     EXPECT_EQ(CTablaHash().entradas, nullptr);
     EXPECT_EQ(CTablaPHash().numEntradas, 0u);
     EXPECT_EQ(CTablaEHash().numEntradas, 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A table that cannot be had ends the engine with status 1, after a log line.
+// Address space is limited in a child process so the allocation fails; the
+// sanitizers reserve far more address space than that, so not under them.
+void SinMemoria() {
+    const rlimit limite{256u << 20, 256u << 20};
+    setrlimit(RLIMIT_AS, &limite);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kConSanitizador = true;
+#else
+constexpr bool kConSanitizador = false;
+#endif
+
+TEST(TablasHashDeathTest, SinMemoriaTerminaConEstado1) {
+    if (kConSanitizador) GTEST_SKIP() << "the address sanitizer needs the address space";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const uint32_t h = CConfig::maxHash, e = CConfig::maxEHash;
+    EXPECT_EXIT(
+        {
+            SinMemoria();
+            CConfig::maxHash = 1024;
+            CTablaHash t;
+            t.Alojar();
+        },
+        ::testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(
+        {
+            SinMemoria();
+            CConfig::maxEHash = 512;
+            CTablaEHash t;
+            t.Alojar();
+        },
+        ::testing::ExitedWithCode(1), "");
+    CConfig::maxHash = h, CConfig::maxEHash = e;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The tablebase adapter's start-up: which driver starts rescan, what they log,
 // and the cache.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <string>
 
@@ -68,6 +69,35 @@ TEST(TablasFinales, CapaDeSondeo) {
     EXPECT_NE(FTbSetCacheSize(buffer, sizeof buffer), 0);
     EXPECT_EQ(FTbSetCacheSize(buffer, 31), 0) << "below 32 bytes is refused";
     EXPECT_EQ(FTbSetCacheSize(nullptr, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kConSanitizador = true;
+#else
+constexpr bool kConSanitizador = false;
+#endif
+
+// Address space is limited in the child process so the allocation fails.
+void SinMemoria() {
+    const rlimit limite{256u << 20, 256u << 20};
+    setrlimit(RLIMIT_AS, &limite);
+}
+
+TEST(TablasFinalesDeathTest, CacheImposibleTerminaConEstado1) {
+    if (kConSanitizador) GTEST_SKIP() << "the address sanitizer needs the address space";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SinMemoria();
+            CTablasFinales tf;
+            tf.hombres = 5;
+            tf.IniciarCache(1u << 30);
+        },
+        ::testing::ExitedWithCode(1), "");
 }
 
 }  // namespace

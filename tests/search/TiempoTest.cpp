@@ -114,6 +114,12 @@ TEST(ControlTiempo, PresupuestoPorCaso) {
              ct.movsRestantes = 0;
          },
          27000},
+        {"a base beyond 31 bits is still compared in real arithmetic",
+         [](CControlTiempo& ct) {
+             ct.SetCTFinish(400000);
+             ct.tiempoRestante = 1000000000;
+         },
+         20000000},
         {"level with negative minutes", [](CControlTiempo& ct) { ct.SetCTFinish(-5); }, 1},
     };
     for (const CasoPresupuesto& c : casos) {
