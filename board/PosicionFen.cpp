@@ -311,10 +311,23 @@ void CPosicion::LeerFen(const char* fen) {
     // behind an enemy pawn, with both squares it crossed empty.
     if (alPasoLeido != SIN_AL_PASO) {
         const int s = alPasoLeido;
-        const bool encaja = turno ? (s >= 16 && s < 24 && tablero[s] == VACIA &&
-                                     tablero[s - 8] == VACIA && tablero[s + 8] == PEON_N)
-                                  : (s >= 40 && s < 48 && tablero[s] == VACIA &&
-                                     tablero[s + 8] == VACIA && tablero[s - 8] == PEON_B);
+        bool encaja = turno ? (s >= 16 && s < 24 && tablero[s] == VACIA &&
+                               tablero[s - 8] == VACIA && tablero[s + 8] == PEON_N)
+                            : (s >= 40 && s < 48 && tablero[s] == VACIA &&
+                               tablero[s + 8] == VACIA && tablero[s - 8] == PEON_B);
+        // The position before the double step must have been legal: with the pawn
+        // back on its start square our king was not attacked (else the pawn
+        // shields a slider's check, and taking it en passant would expose the king).
+        if (encaja && reyesB == 1 && reyesN == 1) {
+            const int llegada = turno ? s + 8 : s - 8, salida = turno ? s - 8 : s + 8;
+            tablero[salida] = tablero[llegada];
+            tablero[llegada] = VACIA;
+            ResetearPiezasBitboards();
+            encaja = turno ? !EsAtacado(reyB, 0) : !EsAtacado(reyN, 1);
+            tablero[llegada] = tablero[salida];
+            tablero[salida] = VACIA;
+            ResetearPiezasBitboards();
+        }
         if (encaja) alPaso = s;
     }
 

@@ -51,6 +51,9 @@ const CasoCampos kCampos[] = {
     {"4k3/8/8/8/3Pp3/8/8/4K3 b - d3 0 1", 0, 43, 0, 0, 1},
     {"4k3/8/8/8/3Pp3/8/8/4K3 b - e3 0 1", 0, 64, 0, 0, 1},
     {"4k3/8/8/3pP3/8/8/8/4K3 w - d 0 1", 1, 64, 0, 0, 0},
+    // The double step would have left Black's bishop checking our king before it.
+    {"4k3/8/2b5/3pP3/4K3/8/8/8 w - d6 0 1", 1, 64, 0, 0, 0},
+    {"4k3/8/8/3pP3/4K3/8/8/8 w - d6 0 1", 1, 19, 0, 0, 0},
     {"4k3/8/8/3pP3/8/8/8/4K3 w - z9 0 1", 1, 64, 0, 0, 0},
 };
 
