@@ -1,6 +1,7 @@
 // The UCI driver: handshake, options and the command table.
 #include "frontend/ProtocoloUCI.h"
 
+#include "board/Posicion.h"
 #include "frontend/Config.h"
 #include "frontend/ConsolaLog.h"
 #include "frontend/Zelvar.h"
@@ -31,7 +32,7 @@ CProtocoloUCI::CProtocoloUCI(CConsola* consola) : CProtocolo(consola) {
     pConsola->EscribirLog("UCI support started\n");
     pConsola->EscribirLog(pConsola->EnConexionGUI() ? "Conected with pipe\n" : "Console Mode\n");
     MostrarOpcionesUCI();
-    // new game on gPos: wired when the board lands
+    gPos.NuevaPartida();
 }
 
 CProtocoloUCI::~CProtocoloUCI() {

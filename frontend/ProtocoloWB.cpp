@@ -1,6 +1,12 @@
 // The WinBoard driver: construction, the command table and the game loop.
 #include "frontend/ProtocoloWB.h"
 
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+#include "board/Posicion.h"
 #include "frontend/Config.h"
 #include "frontend/ConsolaLog.h"
 #include "frontend/Zelvar.h"
@@ -12,6 +18,12 @@
 const CComando<CProtocoloWB> CProtocoloWB::comandos[] = {
     {"uci", &CProtocoloWB::CmdUci, EN_INACTIVO},
     {"quit", &CProtocoloWB::CmdQuit, EN_TODOS},
+    {"protover", &CProtocoloWB::CmdProtover, EN_INACTIVO},
+    {"new", &CProtocoloWB::CmdNew, EN_INACTIVO},
+    {"force", &CProtocoloWB::CmdForce, EN_INACTIVO | EN_PENSANDO | EN_PONDER},
+    {"variant", &CProtocoloWB::CmdVariant, EN_INACTIVO},
+    {"setboard", &CProtocoloWB::CmdSetboard, EN_INACTIVO},
+    {"perft", &CProtocoloWB::CmdPerft, EN_INACTIVO},
 };
 
 CProtocoloWB::CProtocoloWB(CConsola* consola) : CProtocolo(consola) {
@@ -23,7 +35,7 @@ CProtocoloWB::CProtocoloWB(CConsola* consola) : CProtocolo(consola) {
     PrepararTablas();
     pConsola->EscribirLog("WB support started\n");
     pConsola->EscribirLog(pConsola->EnConexionGUI() ? "Conected with pipe\n" : "Console Mode\n");
-    // new game on gPos: wired when the board lands
+    gPos.NuevaPartida();
 }
 
 CProtocoloWB::~CProtocoloWB() {
@@ -56,4 +68,66 @@ void CProtocoloWB::CmdQuit(char** palabras, const char*) {
 
 void CProtocoloWB::CmdUci(char**, const char*) {
     PedirProtocolo(CConsola::PROTOCOLO_UCI);
+}
+
+// A number argument as an int: out-of-range text saturates instead of overflowing,
+// and text that is no number reads as 0.
+static int ArgumentoEntero(const char* texto) {
+    errno = 0;
+    const long valor = std::strtol(texto, nullptr, 10);
+    if (valor > INT_MAX) return INT_MAX;
+    if (valor < INT_MIN) return INT_MIN;
+    return static_cast<int>(valor);
+}
+
+void CProtocoloWB::CmdProtover(char** palabras, const char*) {
+    if (palabras[1] == nullptr) return;
+    versionProtocolo = ArgumentoEntero(palabras[1]);
+    if (versionProtocolo != 2) return;
+    pConsola->Mostrar(
+        "feature ping=1 setboard=1 usermove=1 draw=0 ics=1 name=1 sigint=0 sigterm=0 "
+        "myname=\"%s\"",
+        CConfig::nombre.c_str());
+    pConsola->Mostrar(" variants=\"normal,fischerandom,nocastle\"");
+    pConsola->Mostrar(" done=1\n");
+}
+
+// A new game resets the time control to its default; the variant, pondering,
+// the thinking output and the node limit stay.
+void CProtocoloWB::CmdNew(char**, const char*) {
+    contadorAbandono = 0;
+    partidaTerminada = false;
+    modoForzado = false;
+    busqueda.profundidadMax = CBusqueda::PROF_RELOJ;
+    colorMotor = 0;
+    gPos.NuevaPartida();
+}
+
+// During a search also stops it: the move found so far is still played.
+void CProtocoloWB::CmdForce(char**, const char*) {
+    modoForzado = true;
+    if (busqueda.estado % 2 != 0) busqueda.abortar = true;
+}
+
+void CProtocoloWB::CmdVariant(char** palabras, const char*) {
+    if (palabras[1] == nullptr) return;
+    if (std::strcmp(palabras[1], "nocastle") == 0)
+        CConfig::variante = 2;
+    else if (std::strcmp(palabras[1], "fischerandom") == 0)
+        CConfig::variante = 1;
+}
+
+// The position alone: GUIs send "level" or "st" before "setboard", so the time
+// control is not reset here (reading a FEN keeps it).
+void CProtocoloWB::CmdSetboard(char** palabras, const char*) {
+    if (palabras[1] == nullptr) return;
+    std::string fen;
+    for (int i = 1; palabras[i] != nullptr; i++) (fen += palabras[i]) += ' ';
+    gPos.LeerFen(fen.c_str());
+    modoForzado = true;
+}
+
+void CProtocoloWB::CmdPerft(char** palabras, const char*) {
+    if (palabras[1] == nullptr) return;
+    busqueda.CalcularPerft(gPos, ArgumentoEntero(palabras[1]));
 }

@@ -21,6 +21,13 @@ class CProtocoloWB : public CProtocolo {
   private:
     void CmdUci(char** palabras, const char* linea);
     void CmdQuit(char** palabras, const char* linea);
+    // Game and position set-up: protover, new, force, variant, setboard, perft.
+    void CmdProtover(char** palabras, const char* linea);
+    void CmdNew(char** palabras, const char* linea);
+    void CmdForce(char** palabras, const char* linea);
+    void CmdVariant(char** palabras, const char* linea);
+    void CmdSetboard(char** palabras, const char* linea);
+    void CmdPerft(char** palabras, const char* linea);
 
     static const CComando<CProtocoloWB> comandos[];
 };

@@ -1,12 +1,13 @@
 // Start-up tables and shutdown, shared by main and the test programs.
 #include <cstdlib>
 
+#include "board/Bitboards.h"
 #include "frontend/Consola.h"
 #include "frontend/Zelvar.h"
 #include "search/Evaluacion.h"
 
 void IniciarMotor() {
-    // IniciarBitboards(): added when the board lands
+    IniciarBitboards();
     CEval::IniciarMaterial();
 }
 

@@ -93,6 +93,15 @@ class CBusqueda {
 
     // The search itself; defined with iterative deepening.
     CMove Pensar(CPosicion& pos);
+
+    // --- perft and divide (Perft.cpp): legal move paths counted level by level.
+    // A depth outside 1..MAX_PERFT is refused with a "telluser" line.
+    void CalcularPerft(CPosicion& pos, int profundidad);
+    void CalcularDivide(CPosicion& pos, int profundidad);
+    void Perft(int nivel);
+    void Divide(int nivel);
+    void DivideRaiz(int profundidad);
+    // --- end perft and divide
 };
 
 extern CBusqueda busqueda;

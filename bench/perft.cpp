@@ -1,0 +1,37 @@
+// Perft of a position to a depth (default: the initial position to depth 6),
+// making and taking back every move down to the leaves, as the engine's "perft"
+// command does. Prints the leaf count and the time.
+//   bench_perft [depth [FEN]]
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+
+#include "board/Posicion.h"
+#include "frontend/Config.h"
+#include "frontend/Zelvar.h"
+#include "search/Busqueda.h"
+
+int main(int argc, char** argv) {
+    IniciarMotor();
+    const int profundidad = argc > 1 ? std::atoi(argv[1]) : 6;
+    const char* fen =
+        argc > 2 ? argv[2] : "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+    if (profundidad < 1 || profundidad > CBusqueda::MAX_PERFT) {
+        std::fprintf(stderr, "depth must be 1..%d\n", CBusqueda::MAX_PERFT);
+        return 2;
+    }
+    gPos.LeerFen(fen);
+    busqueda.posicion = &gPos;
+    for (uint64_t& c : busqueda.perftCuenta) c = 0;
+    busqueda.perftLimite = profundidad + 1;
+
+    const auto t0 = std::chrono::steady_clock::now();
+    busqueda.Perft(1);
+    const auto t1 = std::chrono::steady_clock::now();
+    const double segundos = std::chrono::duration<double>(t1 - t0).count();
+    const uint64_t hojas = busqueda.perftCuenta[profundidad];
+    std::printf("perft %d: %" PRIu64 " leaves in %.3f s (%.1f M leaves/s)\n", profundidad, hojas,
+                segundos, segundos > 0 ? hojas / segundos / 1e6 : 0.0);
+    return 0;
+}

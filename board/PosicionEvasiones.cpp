@@ -1,0 +1,168 @@
+// Check evasions: the legal replies to a check, built in one pass from the
+// checkers, the squares between the checker and the king and the pins, so that
+// the search and perft make them without testing them afterwards.
+#include "board/Posicion.h"
+
+namespace {
+
+constexpr Bitboard FILA_7 = 0x000000000000FF00ULL;
+constexpr Bitboard FILA_2 = 0x00FF000000000000ULL;
+constexpr int PROMO_B[4] = {DAMA_B, TORRE_B, ALFIL_B, CABALLO_B};
+constexpr int PROMO_N[4] = {DAMA_N, TORRE_N, ALFIL_N, CABALLO_N};
+constexpr CMove EP_B = 0x1021000;
+constexpr CMove EP_N = 0x1012000;
+
+inline int Menor(Bitboard& b) {
+    const int s = __builtin_ctzll(b);
+    b &= b - 1;
+    return s;
+}
+inline int Mayor(Bitboard& b) {
+    const int s = 63 - __builtin_clzll(b);
+    b ^= 1ULL << s;
+    return s;
+}
+inline CMove Palabra(int desde, int hasta, int pieza, int capturada) {
+    return static_cast<CMove>(desde) | static_cast<CMove>(hasta) << 6 |
+           static_cast<CMove>(pieza) << 12 | static_cast<CMove>(capturada) << 16;
+}
+
+}  // namespace
+
+void CPosicion::GenerarEvasionesJaque(CMove* lista) {
+    int n = 0;
+    const bool blancas = turno != 0;
+    const int k = blancas ? reyB : reyN;
+    const int colorRival = blancas ? 0 : 1;
+    const Bitboard propias = blancas ? ocupB : ocupN;
+    const Bitboard vacias = ~(ocupB | ocupN);
+    const int peonPropio = blancas ? PEON_B : PEON_N;
+    const int peonRival = blancas ? PEON_N : PEON_B;
+    const int* promociones = blancas ? PROMO_B : PROMO_N;
+    auto siguiente = [blancas](Bitboard& b) { return blancas ? Menor(b) : Mayor(b); };
+    auto clavada = [&](int f) { return blancas ? ClavadaReyB(f) : ClavadaReyN(f); };
+
+    // The checkers: every man of the opponent that attacks the king.
+    const int o = blancas ? 1 : 0;  // offset from a White code to the opponent's code
+    const Bitboard damas = bitboardPieza[DAMA_B + o];
+    const Bitboard jaqueadores =
+        ((bitboardPieza[peonRival] & (blancas ? AtaquesPeonB[k] : AtaquesPeonN[k])) |
+         (bitboardPieza[CABALLO_B + o] & AtaquesCaballo[k]) |
+         ((bitboardPieza[ALFIL_B + o] | damas) & AtAlfil(k)) |
+         ((bitboardPieza[TORRE_B + o] | damas) & AtTorre(k)) |
+         (Mask[blancas ? reyN : reyB] & AtaquesRey[k]));
+
+    // First checker: White takes the highest square, Black the lowest. With no
+    // checker at all (a caller outside the precondition) the empty-set scan values
+    // stand in for it and the list holds king steps only, as in double check.
+    const int c1 = blancas ? LSB(jaqueadores) : MSB(jaqueadores);
+    const int d1 = tablero[c1] == peonRival ? 0 : direccion[c1][k];
+    const Bitboard resto = jaqueadores ? jaqueadores & ~Mask[c1] : Mask[c1];
+    int d2 = 0;
+    if (resto) {
+        const int c2 = blancas ? LSB(resto) : MSB(resto);
+        d2 = tablero[c2] == peonRival ? 0 : direccion[c2][k];
+    }
+
+    // King steps. The king still blocks the checker's line on the board, so the
+    // squares behind it on that line are barred by direction.
+    Bitboard t = AtaquesRey[k] & ~propias;
+    while (t) {
+        const int d = siguiente(t);
+        const int dir = direccion[k][d];
+        if (dir == d1 || dir == d2 || EsAtacado(d, colorRival)) continue;
+        lista[n++] = Palabra(k, d, blancas ? REY_B : REY_N, tablero[d]);
+    }
+    if (resto) {
+        numMovs = n;
+        return;
+    }
+
+    // Single check: capture the checker or step onto its line.
+    const Bitboard objetivo = entre[c1][k] | Mask[c1];
+    const int propio = blancas ? 0 : 1;  // offset from a White code to our own code
+    const int tipos[4] = {CABALLO_B + propio, ALFIL_B + propio, TORRE_B + propio, DAMA_B + propio};
+    for (int codigo : tipos) {
+        Bitboard origenes = bitboardPieza[codigo];
+        while (origenes) {
+            const int f = siguiente(origenes);
+            if (clavada(f)) continue;
+            Bitboard ataques;
+            switch (codigo - propio) {
+                case CABALLO_B:
+                    ataques = AtaquesCaballo[f];
+                    break;
+                case ALFIL_B:
+                    ataques = AtAlfil(f);
+                    break;
+                case TORRE_B:
+                    ataques = AtTorre(f);
+                    break;
+                default:
+                    ataques = AtDama(f);
+                    break;
+            }
+            Bitboard destinos = ataques & objetivo;
+            while (destinos) {
+                const int d = siguiente(destinos);
+                lista[n++] = Palabra(f, d, codigo, tablero[d]);
+            }
+        }
+    }
+
+    // En passant, only against the pawn that has just stepped two squares and
+    // checks; the pawn on the lower file first.
+    if (alPaso != SIN_AL_PASO && alPaso == (blancas ? c1 - 8 : c1 + 8)) {
+        const int columna = alPaso & 7;
+        const int candidatos[2] = {
+            columna != 0 ? (blancas ? alPaso + 7 : alPaso - 9) : -1,
+            columna != 7 ? (blancas ? alPaso + 9 : alPaso - 7) : -1,
+        };
+        for (int f : candidatos)
+            if (f >= 0 && tablero[f] == peonPropio && !clavada(f))
+                lista[n++] = f | alPaso << 6 | (blancas ? EP_B : EP_N);
+    }
+
+    // Pawn captures of the checker, the pawn on the higher file first. The
+    // candidates come from the pawn-attack tables, which hold nothing beyond the
+    // board when the checker stands on the back rank.
+    const bool ultimaFila = blancas ? c1 < 8 : c1 >= 56;
+    Bitboard capturadores =
+        (blancas ? AtaquesPeonN[c1] : AtaquesPeonB[c1]) & bitboardPieza[peonPropio];
+    while (capturadores) {
+        const int f = Mayor(capturadores);
+        if (clavada(f)) continue;
+        if (ultimaFila) {
+            for (int i = 0; i < 4; i++)
+                lista[n++] = Palabra(f, c1, peonPropio, tablero[c1]) | promociones[i] << 20;
+        } else {
+            lista[n++] = Palabra(f, c1, peonPropio, tablero[c1]);
+        }
+    }
+
+    // Pushes onto the checking line; double steps carry no double-step flag here.
+    const Bitboard peones = bitboardPieza[peonPropio];
+    const Bitboard simples = (blancas ? peones >> 8 : peones << 8) & vacias;
+    t = simples & objetivo;
+    while (t) {
+        const int d = siguiente(t);
+        const int f = blancas ? d + 8 : d - 8;
+        if (clavada(f)) continue;
+        if (blancas ? d < 8 : d >= 56) {
+            for (int i = 0; i < 4; i++)
+                lista[n++] = Palabra(f, d, peonPropio, 0) | promociones[i] << 20;
+        } else {
+            lista[n++] = Palabra(f, d, peonPropio, 0);
+        }
+    }
+    const Bitboard desdeInicio =
+        (blancas ? ((peones & FILA_2) >> 8) : ((peones & FILA_7) << 8)) & vacias;
+    t = (blancas ? desdeInicio >> 8 : desdeInicio << 8) & vacias & objetivo;
+    while (t) {
+        const int d = siguiente(t);
+        const int f = blancas ? d + 16 : d - 16;
+        if (clavada(f)) continue;
+        lista[n++] = Palabra(f, d, peonPropio, 0);
+    }
+    numMovs = n;
+}

@@ -1,0 +1,192 @@
+// Pseudo-legal move generation: captures (with every promotion and en passant)
+// and non-captures (castling, quiet moves, pawn pushes). Nothing here asks whether
+// the mover's king stays safe; the callers make each move and test it.
+//
+// The order of the words is fixed, because move ordering ties, perft and divide
+// listings and SAN disambiguation depend on it: White walks its sets from the a8
+// side up (MSB), Black from the h1 side down (LSB), except where noted.
+#include "board/Posicion.h"
+
+namespace {
+
+constexpr Bitboard COL_A = 0x0101010101010101ULL;
+constexpr Bitboard COL_H = 0x8080808080808080ULL;
+constexpr Bitboard FILA_7 = 0x000000000000FF00ULL;
+constexpr Bitboard FILA_6 = 0x0000000000FF0000ULL;
+constexpr Bitboard FILA_3 = 0x0000FF0000000000ULL;
+constexpr Bitboard FILA_2 = 0x00FF000000000000ULL;
+
+constexpr int PROMO_B[4] = {DAMA_B, TORRE_B, ALFIL_B, CABALLO_B};
+constexpr int PROMO_N[4] = {DAMA_N, TORRE_N, ALFIL_N, CABALLO_N};
+
+constexpr CMove EP_B = 0x1021000;  // en-passant flag, White pawn takes Black pawn
+constexpr CMove EP_N = 0x1012000;
+constexpr CMove ECB = 0x4005F80, ELB = 0x8005E80, ECN = 0x4006180, ELN = 0x8006080;
+
+inline int Menor(Bitboard& b) {  // takes the lowest square out of b
+    const int s = __builtin_ctzll(b);
+    b &= b - 1;
+    return s;
+}
+inline int Mayor(Bitboard& b) {  // takes the highest square out of b
+    const int s = 63 - __builtin_clzll(b);
+    b ^= 1ULL << s;
+    return s;
+}
+
+inline CMove Palabra(int desde, int hasta, int pieza, int capturada) {
+    return static_cast<CMove>(desde) | static_cast<CMove>(hasta) << 6 |
+           static_cast<CMove>(pieza) << 12 | static_cast<CMove>(capturada) << 16;
+}
+
+// One kind's men and their targets, walked in the side's scan order.
+template <bool ascendente, typename Ataques>
+inline int Piezas(const CPosicion& p, CMove* lista, int n, int codigo, Bitboard objetivos,
+                  Ataques ataques) {
+    Bitboard origenes = p.bitboardPieza[codigo];
+    while (origenes) {
+        const int f = ascendente ? Menor(origenes) : Mayor(origenes);
+        Bitboard t = ataques(f) & objetivos;
+        while (t) {
+            const int d = ascendente ? Menor(t) : Mayor(t);
+            lista[n++] = Palabra(f, d, codigo, p.tablero[d]);
+        }
+    }
+    return n;
+}
+
+// The four kinds in generation order: knights, rooks, bishops, queens.
+template <bool blancas>
+inline int PiezasEnOrden(const CPosicion& p, CMove* lista, int n, Bitboard objetivos) {
+    constexpr int o = blancas ? 0 : 1;
+    n = Piezas<blancas>(p, lista, n, CABALLO_B + o, objetivos,
+                        [](int f) { return AtaquesCaballo[f]; });
+    n = Piezas<blancas>(p, lista, n, TORRE_B + o, objetivos, [&p](int f) { return p.AtTorre(f); });
+    n = Piezas<blancas>(p, lista, n, ALFIL_B + o, objetivos, [&p](int f) { return p.AtAlfil(f); });
+    n = Piezas<blancas>(p, lista, n, DAMA_B + o, objetivos, [&p](int f) { return p.AtDama(f); });
+    return n;
+}
+
+}  // namespace
+
+void CPosicion::GenerarCapturas(CMove* lista) {
+    int n = 0;
+    const Bitboard ocupadas = ocupB | ocupN;
+    const Bitboard vacias = ~ocupadas;
+    const Bitboard epMask = alPaso != SIN_AL_PASO ? Mask[alPaso] : 0;
+
+    if (turno) {
+        const Bitboard enemigas = ocupN;
+        n = PiezasEnOrden<true>(*this, lista, n, enemigas);
+        Bitboard t = AtaquesRey[reyB] & enemigas;
+        while (t) {
+            const int d = Menor(t);
+            lista[n++] = Palabra(reyB, d, REY_B, tablero[d]);
+        }
+        const Bitboard peones = bitboardPieza[PEON_B];
+        t = ((peones & FILA_7) >> 8) & vacias;
+        while (t) {
+            const int d = Menor(t);
+            for (int p : PROMO_B) lista[n++] = Palabra(d + 8, d, PEON_B, 0) | p << 20;
+        }
+        t = (((peones & ~COL_H) >> 7) | ((peones & ~COL_A) >> 9)) & (enemigas | epMask);
+        while (t) {
+            const int d = Menor(t);
+            const int desdes[2] = {(d & 7) != 0 ? d + 7 : -1, (d & 7) != 7 ? d + 9 : -1};
+            for (int f : desdes) {
+                if (f < 0 || tablero[f] != PEON_B) continue;
+                if (d < 8) {
+                    for (int p : PROMO_B) lista[n++] = Palabra(f, d, PEON_B, tablero[d]) | p << 20;
+                } else if (d == alPaso) {
+                    lista[n++] = f | d << 6 | EP_B;
+                } else {
+                    lista[n++] = Palabra(f, d, PEON_B, tablero[d]);
+                }
+            }
+        }
+    } else {
+        const Bitboard enemigas = ocupB;
+        n = PiezasEnOrden<false>(*this, lista, n, enemigas);
+        Bitboard t = AtaquesRey[reyN] & enemigas;  // the king's targets ascend for both
+        while (t) {
+            const int d = Menor(t);
+            lista[n++] = Palabra(reyN, d, REY_N, tablero[d]);
+        }
+        const Bitboard peones = bitboardPieza[PEON_N];
+        t = ((peones & FILA_2) << 8) & vacias;
+        while (t) {
+            const int d = Menor(t);
+            for (int p : PROMO_N) lista[n++] = Palabra(d - 8, d, PEON_N, 0) | p << 20;
+        }
+        t = (((peones & ~COL_H) << 9) | ((peones & ~COL_A) << 7)) & (enemigas | epMask);
+        while (t) {
+            const int d = Mayor(t);
+            const int desdes[2] = {(d & 7) != 0 ? d - 9 : -1, (d & 7) != 7 ? d - 7 : -1};
+            for (int f : desdes) {
+                if (f < 0 || tablero[f] != PEON_N) continue;
+                if (d >= 56) {
+                    for (int p : PROMO_N) lista[n++] = Palabra(f, d, PEON_N, tablero[d]) | p << 20;
+                } else if (d == alPaso) {
+                    lista[n++] = f | d << 6 | EP_N;
+                } else {
+                    lista[n++] = Palabra(f, d, PEON_N, tablero[d]);
+                }
+            }
+        }
+    }
+    numMovs = n;
+}
+
+void CPosicion::GenerarNoCapturas(CMove* lista) {
+    int n = numMovs;
+    const Bitboard ocupadas = ocupB | ocupN;
+    const Bitboard vacias = ~ocupadas;
+    // The king's own square is not looked at: callers never come here in check.
+    auto caminoLibre = [&](Bitboard vaciasPedidas, Bitboard salto, int atacante) {
+        if (ocupadas & vaciasPedidas) return false;
+        while (salto)
+            if (EsAtacado(Menor(salto), atacante)) return false;
+        return true;
+    };
+
+    if (turno) {
+        if ((enroques & DERECHO_ECB) && caminoLibre(MaskVaciasECB, MaskSaltoECB, 0))
+            lista[n++] = reyInicial[0] | ECB;
+        if ((enroques & DERECHO_ELB) && caminoLibre(MaskVaciasELB, MaskSaltoELB, 0))
+            lista[n++] = reyInicial[0] | ELB;
+        n = PiezasEnOrden<true>(*this, lista, n, vacias);
+        Bitboard t = AtaquesRey[reyB] & vacias;
+        while (t) lista[n++] = Palabra(reyB, Menor(t), REY_B, 0);
+        const Bitboard simples = ((bitboardPieza[PEON_B] & ~FILA_7) >> 8) & vacias;
+        t = simples;
+        while (t) {
+            const int d = Menor(t);
+            lista[n++] = Palabra(d + 8, d, PEON_B, 0);
+        }
+        t = ((simples & FILA_3) >> 8) & vacias;
+        while (t) {
+            const int d = Menor(t);
+            lista[n++] = Palabra(d + 16, d, PEON_B, 0) | MOV_PASO_DOBLE;
+        }
+    } else {
+        if ((enroques & DERECHO_ECN) && caminoLibre(MaskVaciasECN, MaskSaltoECN, 1))
+            lista[n++] = reyInicial[1] | ECN;
+        if ((enroques & DERECHO_ELN) && caminoLibre(MaskVaciasELN, MaskSaltoELN, 1))
+            lista[n++] = reyInicial[1] | ELN;
+        n = PiezasEnOrden<false>(*this, lista, n, vacias);
+        Bitboard t = AtaquesRey[reyN] & vacias;
+        while (t) lista[n++] = Palabra(reyN, Menor(t), REY_N, 0);
+        const Bitboard simples = ((bitboardPieza[PEON_N] & ~FILA_2) << 8) & vacias;
+        t = simples;  // pushes ascend for both colours
+        while (t) {
+            const int d = Menor(t);
+            lista[n++] = Palabra(d - 8, d, PEON_N, 0);
+        }
+        t = ((simples & FILA_6) << 8) & vacias;
+        while (t) {
+            const int d = Menor(t);
+            lista[n++] = Palabra(d - 16, d, PEON_N, 0) | MOV_PASO_DOBLE;
+        }
+    }
+    numMovs = n;
+}

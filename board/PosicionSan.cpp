@@ -1,0 +1,106 @@
+// Standard Algebraic Notation, the move text for people and for the WinBoard
+// interface. Both directions make and take back moves on the position itself and
+// leave it as they found it, but for the generator count.
+
+#include "board/Posicion.h"
+#include "frontend/Config.h"
+
+namespace {
+
+std::string TextoCasilla(int s) {
+    return {static_cast<char>('a' + s % 8), static_cast<char>('8' - s / 8)};
+}
+
+}  // namespace
+
+std::string CPosicion::Mov2San(CMove m) {
+    if (m == NO_MOV) return "xxxx";
+    const int desde = Origen(m), hasta = Destino(m);
+    const int pieza = tablero[desde];
+    const std::string destino = TextoCasilla(hasta);
+    const char columna = static_cast<char>('a' + desde % 8);
+    std::string texto;
+
+    if (pieza == PEON_B || pieza == PEON_N) {
+        const bool captura = EsAlPaso(m) || tablero[hasta] != VACIA;
+        if (captura) texto = std::string(1, columna) + "x";
+        texto += destino;
+        if (PiezaPromocion(m) != 0) {
+            texto += '=';
+            texto += CConfig::letrasIdioma[PiezaPromocion(m)];
+        }
+    } else if (TipoEnroque(m) != 0) {
+        texto = TipoEnroque(m) == 1 ? "O-O" : "O-O-O";
+    } else {
+        // Disambiguation: the first legal like man (same code) that reaches the
+        // same square decides; the rank is named when it shares the file.
+        CMove lista[MAX_MOVS_LISTA];
+        if (EnJaque()) {
+            GenerarEvasionesJaque(lista);
+        } else {
+            GenerarCapturas(lista);
+            GenerarNoCapturas(lista);
+        }
+        const int n = numMovs;
+        int otro = -1;
+        for (int i = 0; i < n && otro < 0; i++) {
+            const int f = Origen(lista[i]);
+            if (Destino(lista[i]) != hasta || f == desde || tablero[f] != pieza) continue;
+            Hacer(lista, i);
+            if (!MovedorEnJaque()) otro = f;
+            Deshacer();
+        }
+        texto = CConfig::letrasIdioma[pieza];
+        if (otro >= 0) {
+            if (otro % 8 == desde % 8)
+                texto += static_cast<char>('8' - desde / 8);
+            else
+                texto += columna;
+        }
+        if (tablero[hasta] != VACIA) texto += 'x';
+        texto += destino;
+    }
+
+    const CMove uno[1] = {m};
+    Hacer(uno, 0);
+    if (MovedorEnJaque()) {
+        Deshacer();
+        return "xxxx";
+    }
+    if (EnJaque()) {
+        CMove respuestas[MAX_MOVS_LISTA];
+        GenerarEvasionesJaque(respuestas);
+        const int n = numMovs;
+        bool hayRespuesta = false;
+        for (int i = 0; i < n && !hayRespuesta; i++) {
+            Hacer(respuestas, i);
+            hayRespuesta = !MovedorEnJaque();
+            Deshacer();
+        }
+        texto += hayRespuesta ? '+' : '#';
+    }
+    Deshacer();
+    return texto;
+}
+
+bool CPosicion::ChequearSAN(const char* texto, CMove* resultado) {
+    CMove lista[MAX_MOVS_LISTA];
+    if (EnJaque()) {
+        GenerarEvasionesJaque(lista);
+    } else {
+        GenerarCapturas(lista);
+        GenerarNoCapturas(lista);
+    }
+    const int n = numMovs;
+    for (int i = 0; i < n; i++) {
+        if (Mov2San(lista[i]) != texto) continue;
+        Hacer(lista, i);
+        const bool legal = !MovedorEnJaque();
+        Deshacer();
+        if (legal) {
+            *resultado = lista[i];
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,144 @@
+// Perft and divide: the legal move paths of a position counted level by level,
+// to check the generators and make/unmake against published counts. Every leaf is
+// made and taken back; there is no hash and no bulk counting at the last level.
+#include <cinttypes>
+
+#include "board/Posicion.h"
+#include "frontend/Consola.h"
+#include "search/Busqueda.h"
+#include "search/Tiempo.h"
+
+namespace {
+
+// The search's position is the global one; a caller with another position
+// has it copied over.
+CPosicion& PreparaPosicion(CBusqueda& b, CPosicion& pos) {
+    if (b.posicion == nullptr) b.posicion = &gPos;
+    if (b.posicion != &pos) *b.posicion = pos;
+    return *b.posicion;
+}
+
+bool ProfundidadAdmitida(int profundidad) {
+    if (profundidad >= 1 && profundidad <= CBusqueda::MAX_PERFT) return true;
+    consola->Mostrar("telluser Perft depth must be between 1 and %d\n", CBusqueda::MAX_PERFT);
+    return false;
+}
+
+// The depth table and the closing line. The table stops at the first empty level
+// and never reads past the counts.
+void MostrarTabla(const CBusqueda& b, const char* nombre, int profundidad, uint32_t t0,
+                  uint32_t t1) {
+    consola->Mostrar("\n");
+    consola->Mostrar("Results for %s %d\n", nombre, profundidad);
+    consola->Mostrar("Depth Nodes          Total nodes\n");
+    uint64_t total = 0;
+    for (int i = 1; i <= CBusqueda::MAX_PERFT && b.perftCuenta[i] != 0; i++) {
+        total += b.perftCuenta[i];
+        consola->Mostrar(" %3d  %-13" PRIu64 "  %" PRIu64 "\n", i, b.perftCuenta[i], total);
+    }
+    consola->Mostrar("telluser Nodes: %" PRIu64 " - Time: %f\n", b.perftCuenta[profundidad],
+                     static_cast<double>(static_cast<float>(t1 - t0) / 100.0f));
+}
+
+// Own men pinned to their king: a move of any other man (not the king, not en
+// passant) cannot leave the king attacked when the side is not in check, so it
+// needs no test after it is made.
+Bitboard Clavadas(const CPosicion& pos) {
+    const bool blancas = pos.turno != 0;
+    const int k = blancas ? pos.reyB : pos.reyN;
+    const Bitboard propias = blancas ? pos.ocupB : pos.ocupN;
+    const Bitboard ocupadas = pos.ocupB | pos.ocupN;
+    const int o = blancas ? 1 : 0;  // offset of the opponent's codes
+    const Bitboard damas = pos.bitboardPieza[DAMA_B + o];
+    Bitboard atacantes = ((pos.bitboardPieza[TORRE_B + o] | damas) & MaskTorre[k]) |
+                         ((pos.bitboardPieza[ALFIL_B + o] | damas) & MaskAlfil[k]);
+    Bitboard clavadas = 0;
+    while (atacantes) {
+        const int s = __builtin_ctzll(atacantes);
+        atacantes &= atacantes - 1;
+        const Bitboard medio = entre[k][s] & ocupadas;
+        if (medio && !(medio & (medio - 1))) clavadas |= medio & propias;
+    }
+    return clavadas;
+}
+
+}  // namespace
+
+void CBusqueda::Perft(int nivel) {
+    CPosicion& pos = *posicion;
+    CMove lista[MAX_MOVS_LISTA];
+    const bool enJaque = pos.EnJaque();
+    if (enJaque) {
+        pos.GenerarEvasionesJaque(lista);
+    } else {
+        pos.GenerarCapturas(lista);
+        pos.GenerarNoCapturas(lista);
+    }
+    const int n = pos.numMovs;  // the recursion overwrites numMovs
+    const bool seguir = nivel + 1 < perftLimite;
+    const Bitboard dudosas = enJaque ? 0 : Clavadas(pos) | Mask[pos.turno ? pos.reyB : pos.reyN];
+    for (int i = 0; i < n; i++) {
+        const CMove m = lista[i];
+        const bool probar = !enJaque && ((dudosas & Mask[Origen(m)]) || EsAlPaso(m));
+        pos.Hacer(lista, i);
+        if (probar && pos.MovedorEnJaque()) {
+            pos.Deshacer();
+            continue;
+        }
+        perftCuenta[nivel]++;
+        if (seguir) Perft(nivel + 1);
+        pos.Deshacer();
+    }
+}
+
+void CBusqueda::Divide(int nivel) {
+    Perft(nivel);
+}
+
+void CBusqueda::CalcularPerft(CPosicion& pos, int profundidad) {
+    if (!ProfundidadAdmitida(profundidad)) return;
+    PreparaPosicion(*this, pos);
+    for (uint64_t& c : perftCuenta) c = 0;
+    perftLimite = profundidad + 1;
+    const uint32_t t0 = CTiempo::Tiempo();
+    Perft(1);
+    const uint32_t t1 = CTiempo::Tiempo();
+    MostrarTabla(*this, "perft", profundidad, t0, t1);
+}
+
+void CBusqueda::DivideRaiz(int profundidad) {
+    CPosicion& pos = *posicion;
+    perftLimite = profundidad + 1;
+    for (uint64_t& c : perftCuenta) c = 0;
+    CMove lista[MAX_MOVS_LISTA];
+    const bool enJaque = pos.EnJaque();
+    if (enJaque) {
+        pos.GenerarEvasionesJaque(lista);
+    } else {
+        pos.GenerarCapturas(lista);
+        pos.GenerarNoCapturas(lista);
+    }
+    const int n = pos.numMovs;
+    uint64_t antes = 0;
+    for (int i = 0; i < n; i++) {
+        pos.Hacer(lista, i);
+        const std::string texto = pos.Mov2Coord(lista[i]);
+        if (enJaque || !pos.MovedorEnJaque()) {
+            perftCuenta[1]++;
+            // Always one level below the root, whatever the depth.
+            Divide(2);
+        }
+        pos.Deshacer();
+        consola->Mostrar("%5s -> %9" PRIu64 "  ", texto.c_str(), perftCuenta[profundidad] - antes);
+        antes = perftCuenta[profundidad];
+    }
+}
+
+void CBusqueda::CalcularDivide(CPosicion& pos, int profundidad) {
+    if (!ProfundidadAdmitida(profundidad)) return;
+    PreparaPosicion(*this, pos);
+    const uint32_t t0 = CTiempo::Tiempo();
+    DivideRaiz(profundidad);
+    const uint32_t t1 = CTiempo::Tiempo();
+    MostrarTabla(*this, "divide", profundidad, t0, t1);
+}
