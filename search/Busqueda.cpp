@@ -7,9 +7,7 @@ CBusqueda busqueda;
 
 CBusqueda::CBusqueda() {
     tiempoInicio = CTiempo::Tiempo();
-#if ZELVAR_HAY_TABLERO
     posicion = &gPos;
-#endif
     estado = ESTADO_INACTIVO;
     ponder = true;
     mostrarPensamiento = true;

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "search/TableroPendiente.h"
+#include "board/Posicion.h"
 
 // Kind of a UCI information line.
 enum SALIDA_UCI { SALIDA_PV = 0, SALIDA_MOV_ACTUAL = 1, SALIDA_NODOS = 2, SALIDA_PRIMER_MOV = 3 };

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "search/TableroPendiente.h"
+#include "board/Posicion.h"
 
 enum TIPO_LIM { COTA_SUPERIOR = 1, COTA_INFERIOR = 2, EXACTO = 3 };
 

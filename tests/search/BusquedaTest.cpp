@@ -22,9 +22,7 @@ TEST(Busqueda, ValoresDeUnProcesoNuevo) {
     EXPECT_EQ(busqueda.movPonder, NO_MOV);
     EXPECT_EQ(busqueda.numMovsRaiz, 0);
     EXPECT_EQ(busqueda.nodosMax, 0u);
-#if ZELVAR_HAY_TABLERO
     EXPECT_EQ(busqueda.posicion, &gPos);
-#endif
     // A search object made elsewhere starts the same, every other field zero.
     CBusqueda otra;
     EXPECT_TRUE(otra.ponder);
