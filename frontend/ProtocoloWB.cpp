@@ -30,6 +30,7 @@ CProtocoloWB::CProtocoloWB(CConsola* consola) : CProtocolo(consola) {
     // Before anything slow: xboard waits for the features while this is pending.
     pConsola->Mostrar("feature done=0\n");
     CConfig::Leer();
+    varianteInicial = CConfig::variante;
     pConsola->log->Activar();
     CConfig::EscribirAvisos();  // the file's rejected lines, now that the log is open
     PrepararTablas();
@@ -92,9 +93,12 @@ void CProtocoloWB::CmdProtover(char** palabras, const char*) {
     pConsola->Mostrar(" done=1\n");
 }
 
-// A new game resets the time control to its default; the variant, pondering,
-// the thinking output and the node limit stay.
+// A new game resets the time control to its default and the variant to the one
+// the engine started with (a Chess960 game must not leave the next normal game
+// reading "e1g1" as a king step); pondering, the thinking output and the node
+// limit stay.
 void CProtocoloWB::CmdNew(char**, const char*) {
+    CConfig::variante = varianteInicial;
     contadorAbandono = 0;
     partidaTerminada = false;
     modoForzado = false;

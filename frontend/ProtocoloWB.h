@@ -17,6 +17,9 @@ class CProtocoloWB : public CProtocolo {
     bool modoForzado = false;
     bool partidaTerminada = false;
     char strMovDuranteBusqueda[256] = {};
+    // The variant in force once the configuration file is read: each "new"
+    // returns to it, since xboard names a variant only for games that have one.
+    int varianteInicial = 0;
 
   private:
     void CmdUci(char** palabras, const char* linea);

@@ -97,6 +97,30 @@ class WinBoardPosition(EngineTest):
         e.send("quit")
         self.assertExit(e, 0)
 
+    def test_new_returns_to_the_configured_variant(self):
+        # The king on f1 owns a king-side right only under Chess960 castling; in
+        # standard chess the right needs the king on e1 and is a FEN error.
+        fen = "4k3/8/8/8/8/8/8/5K1R w K - 0 1"
+        e = self.winboard()
+        e.send("variant fischerandom")
+        e.send("setboard " + fen)
+        self.assertEqual(e.read_for(0.3), [])
+        e.send("new")
+        e.send("setboard " + fen)
+        e.expect(r"^FEN error: ")
+        e.send("quit")
+        self.assertExit(e, 0)
+
+        # A variant from the configuration file stays across "new".
+        e = self.start(files={"zelvar.ini": "Variant: frc\n"})
+        e.send("xboard")
+        e.expect(r"^feature done=0$")
+        e.send("new")
+        e.send("setboard " + fen)
+        self.assertEqual(e.read_for(0.3), [])
+        e.send("quit")
+        self.assertExit(e, 0)
+
     def test_new_sets_up_the_initial_position(self):
         e = self.winboard()
         e.send("setboard " + KIWIPETE)
