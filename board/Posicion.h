@@ -264,6 +264,15 @@ class CPosicion {
     void GenerarNoCapturas(CMove* lista);       // castling, quiet moves; never in check
     void GenerarEvasionesJaque(CMove* lista);   // legal replies to a check
     void GenerarNoCapturasJaque(CMove* lista);  // quiet direct checks of N, B, R, Q
+    // The list of the side to move as every caller but the quiescence search wants
+    // it: the evasions when in check, else the captures followed by the
+    // non-captures. Returns the count (also left in numMovs). A caller that knows
+    // whether the side is in check passes it.
+    int GenerarMovimientos(CMove* lista) { return GenerarMovimientos(lista, EnJaque()); }
+    int GenerarMovimientos(CMove* lista, bool enJaque);
+    // Makes list[i], asks whether the mover's king is left attacked and takes the
+    // move back: true when it is legal.
+    bool ProbarMov(const CMove* lista, int i);
 
     // Plausibility of a stored move word on this board, without generating.
     bool MovValido(CMove m) const;

@@ -190,3 +190,13 @@ void CPosicion::GenerarNoCapturas(CMove* lista) {
     }
     numMovs = n;
 }
+
+int CPosicion::GenerarMovimientos(CMove* lista, bool enJaque) {
+    if (enJaque) {
+        GenerarEvasionesJaque(lista);
+    } else {
+        GenerarCapturas(lista);
+        GenerarNoCapturas(lista);
+    }
+    return numMovs;
+}

@@ -56,22 +56,12 @@ bool CPosicion::EsMovCoord(const char* s) const {
 CMove CPosicion::Coord2Mov(const char* s) {
     if (!EsMovCoord(s)) return NO_MOV;
     CMove lista[MAX_MOVS_LISTA];
-    if (EnJaque()) {
-        GenerarEvasionesJaque(lista);
-    } else {
-        GenerarCapturas(lista);
-        GenerarNoCapturas(lista);
-    }
-    const int n = numMovs;
+    const int n = GenerarMovimientos(lista);
     CMove resultado = NO_MOV;
     // The last legal match wins: an ordinary king step beats a castling word
     // with the same squares, which comes earlier in the list.
     for (int i = 0; i < n; i++) {
-        if (Mov2Coord(lista[i]) != s) continue;
-        Hacer(lista, i);
-        const bool legal = !MovedorEnJaque();
-        Deshacer();
-        if (legal) resultado = lista[i];
+        if (Mov2Coord(lista[i]) == s && ProbarMov(lista, i)) resultado = lista[i];
     }
     return resultado;
 }

@@ -32,30 +32,31 @@ std::string CPosicion::Mov2San(CMove m) {
     } else if (TipoEnroque(m) != 0) {
         texto = TipoEnroque(m) == 1 ? "O-O" : "O-O-O";
     } else {
-        // Disambiguation: the first legal like man (same code) that reaches the
-        // same square decides; the rank is named when it shares the file.
+        // Disambiguation by the other legal like men (same code) that reach the
+        // same square: the file when none of them stands on the mover's file, else
+        // the rank when none stands on its rank, else both.
         CMove lista[MAX_MOVS_LISTA];
-        if (EnJaque()) {
-            GenerarEvasionesJaque(lista);
-        } else {
-            GenerarCapturas(lista);
-            GenerarNoCapturas(lista);
-        }
-        const int n = numMovs;
-        int otro = -1;
-        for (int i = 0; i < n && otro < 0; i++) {
+        const int n = GenerarMovimientos(lista);
+        bool otro = false, mismaColumna = false, mismaFila = false;
+        for (int i = 0; i < n; i++) {
             const int f = Origen(lista[i]);
             if (Destino(lista[i]) != hasta || f == desde || tablero[f] != pieza) continue;
-            Hacer(lista, i);
-            if (!MovedorEnJaque()) otro = f;
-            Deshacer();
+            if (!ProbarMov(lista, i)) continue;
+            otro = true;
+            mismaColumna |= f % 8 == desde % 8;
+            mismaFila |= f / 8 == desde / 8;
         }
+        const char fila = static_cast<char>('8' - desde / 8);
         texto = CConfig::letrasIdioma[pieza];
-        if (otro >= 0) {
-            if (otro % 8 == desde % 8)
-                texto += static_cast<char>('8' - desde / 8);
-            else
+        if (otro) {
+            if (!mismaColumna) {
                 texto += columna;
+            } else if (!mismaFila) {
+                texto += fila;
+            } else {
+                texto += columna;
+                texto += fila;
+            }
         }
         if (tablero[hasta] != VACIA) texto += 'x';
         texto += destino;
@@ -72,11 +73,7 @@ std::string CPosicion::Mov2San(CMove m) {
         GenerarEvasionesJaque(respuestas);
         const int n = numMovs;
         bool hayRespuesta = false;
-        for (int i = 0; i < n && !hayRespuesta; i++) {
-            Hacer(respuestas, i);
-            hayRespuesta = !MovedorEnJaque();
-            Deshacer();
-        }
+        for (int i = 0; i < n && !hayRespuesta; i++) hayRespuesta = ProbarMov(respuestas, i);
         texto += hayRespuesta ? '+' : '#';
     }
     Deshacer();
@@ -85,19 +82,9 @@ std::string CPosicion::Mov2San(CMove m) {
 
 bool CPosicion::ChequearSAN(const char* texto, CMove* resultado) {
     CMove lista[MAX_MOVS_LISTA];
-    if (EnJaque()) {
-        GenerarEvasionesJaque(lista);
-    } else {
-        GenerarCapturas(lista);
-        GenerarNoCapturas(lista);
-    }
-    const int n = numMovs;
+    const int n = GenerarMovimientos(lista);
     for (int i = 0; i < n; i++) {
-        if (Mov2San(lista[i]) != texto) continue;
-        Hacer(lista, i);
-        const bool legal = !MovedorEnJaque();
-        Deshacer();
-        if (legal) {
+        if (Mov2San(lista[i]) == texto && ProbarMov(lista, i)) {
             *resultado = lista[i];
             return true;
         }

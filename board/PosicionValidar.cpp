@@ -12,6 +12,13 @@ bool CPosicion::MovedorEnJaque() {
     return atacado;
 }
 
+bool CPosicion::ProbarMov(const CMove* lista, int i) {
+    Hacer(lista, i);
+    const bool legal = !MovedorEnJaque();
+    Deshacer();
+    return legal;
+}
+
 namespace {
 
 bool EsPromocionDe(int promocion, bool blanca) {
@@ -112,32 +119,16 @@ bool CPosicion::MovValido(CMove m) const {
 bool CPosicion::MovValidoLento(CMove m) {
     if (m == NO_MOV) return false;
     CMove lista[MAX_MOVS_LISTA];
-    if (EnJaque()) {
-        GenerarEvasionesJaque(lista);
-    } else {
-        GenerarCapturas(lista);
-        GenerarNoCapturas(lista);
-    }
-    const int n = numMovs;
+    const int n = GenerarMovimientos(lista);
     for (int i = 0; i < n; i++) {
-        if (lista[i] != m) continue;
-        Hacer(lista, i);
-        const bool legal = !MovedorEnJaque();
-        Deshacer();
-        return legal;
+        if (lista[i] == m) return ProbarMov(lista, i);
     }
     return false;
 }
 
 int CPosicion::ContarMovsLegales() {
     CMove lista[MAX_MOVS_LISTA];
-    if (EnJaque()) {
-        GenerarEvasionesJaque(lista);
-    } else {
-        GenerarCapturas(lista);
-        GenerarNoCapturas(lista);
-    }
-    const int n = numMovs;
+    const int n = GenerarMovimientos(lista);
     int ultimo = 0;
     return ContarMovsLegales(lista, n, ultimo);
 }
@@ -145,12 +136,10 @@ int CPosicion::ContarMovsLegales() {
 int CPosicion::ContarMovsLegales(CMove* lista, int n, int& ultimo) {
     int cuenta = 0;
     for (int i = 0; i < n; i++) {
-        Hacer(lista, i);
-        if (!MovedorEnJaque()) {
+        if (ProbarMov(lista, i)) {
             cuenta++;
             ultimo = i;
         }
-        Deshacer();
     }
     return cuenta;
 }

@@ -68,13 +68,7 @@ void CBusqueda::Perft(int nivel) {
     CPosicion& pos = *posicion;
     CMove lista[MAX_MOVS_LISTA];
     const bool enJaque = pos.EnJaque();
-    if (enJaque) {
-        pos.GenerarEvasionesJaque(lista);
-    } else {
-        pos.GenerarCapturas(lista);
-        pos.GenerarNoCapturas(lista);
-    }
-    const int n = pos.numMovs;  // the recursion overwrites numMovs
+    const int n = pos.GenerarMovimientos(lista, enJaque);  // numMovs is the recursion's
     const bool seguir = nivel + 1 < perftLimite;
     const Bitboard dudosas = enJaque ? 0 : Clavadas(pos) | Mask[pos.turno ? pos.reyB : pos.reyN];
     for (int i = 0; i < n; i++) {
@@ -112,13 +106,7 @@ void CBusqueda::DivideRaiz(int profundidad) {
     for (uint64_t& c : perftCuenta) c = 0;
     CMove lista[MAX_MOVS_LISTA];
     const bool enJaque = pos.EnJaque();
-    if (enJaque) {
-        pos.GenerarEvasionesJaque(lista);
-    } else {
-        pos.GenerarCapturas(lista);
-        pos.GenerarNoCapturas(lista);
-    }
-    const int n = pos.numMovs;
+    const int n = pos.GenerarMovimientos(lista, enJaque);
     uint64_t antes = 0;
     for (int i = 0; i < n; i++) {
         pos.Hacer(lista, i);

@@ -42,13 +42,7 @@ inline std::string FenChess960(int n) {
 inline std::vector<CMove> MovsLegales(CPosicion& pos) {
     CMove lista[MAX_MOVS_LISTA];
     const bool jaque = pos.EnJaque();
-    if (jaque) {
-        pos.GenerarEvasionesJaque(lista);
-    } else {
-        pos.GenerarCapturas(lista);
-        pos.GenerarNoCapturas(lista);
-    }
-    const int n = pos.numMovs;
+    const int n = pos.GenerarMovimientos(lista, jaque);
     std::vector<CMove> legales;
     for (int i = 0; i < n; i++) {
         pos.Hacer(lista, i);

@@ -38,13 +38,7 @@ inline uint64_t ContarPerft(const char* fen, int profundidad, int variante = 0) 
 inline uint64_t PerftSimple(CPosicion& pos, int profundidad) {
     CMove lista[MAX_MOVS_LISTA];
     const bool jaque = pos.EnJaque();
-    if (jaque) {
-        pos.GenerarEvasionesJaque(lista);
-    } else {
-        pos.GenerarCapturas(lista);
-        pos.GenerarNoCapturas(lista);
-    }
-    const int n = pos.numMovs;
+    const int n = pos.GenerarMovimientos(lista, jaque);
     uint64_t total = 0;
     for (int i = 0; i < n; i++) {
         pos.Hacer(lista, i);
@@ -62,13 +56,7 @@ inline std::map<std::string, uint64_t> DivideSimple(CPosicion& pos, int profundi
     std::map<std::string, uint64_t> resultado;
     CMove lista[MAX_MOVS_LISTA];
     const bool jaque = pos.EnJaque();
-    if (jaque) {
-        pos.GenerarEvasionesJaque(lista);
-    } else {
-        pos.GenerarCapturas(lista);
-        pos.GenerarNoCapturas(lista);
-    }
-    const int n = pos.numMovs;
+    const int n = pos.GenerarMovimientos(lista, jaque);
     for (int i = 0; i < n; i++) {
         const CMove m = lista[i];
         std::string texto;

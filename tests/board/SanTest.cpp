@@ -34,9 +34,16 @@ const CasoSan kSan[] = {
     {"4k3/8/8/R7/8/8/8/R3K3 w - - 0 1", 0, "a1a3", "R1a3"},
     {"4k3/8/8/R7/8/8/8/R3K3 w - - 0 1", 0, "a5a3", "R5a3"},
     {"4k3/8/8/8/8/5N2/8/rN2K3 w - - 0 1", 0, "f3d2", "Nd2"},  // the b1 knight is pinned
-    // Three queens reach e5: the first legal one in list order (a5) decides.
-    {"8/7k/8/Q7/8/8/8/Q3Q2K w - - 0 1", 0, "a1e5", "Q1e5"},
+    // Three like men reach the square: every other one counts, so a man sharing
+    // both file and rank with others is named by both.
+    {"8/7k/8/Q7/8/8/8/Q3Q2K w - - 0 1", 0, "a1e5", "Qa1e5"},
+    {"8/7k/8/Q7/8/8/8/Q3Q2K w - - 0 1", 0, "a5e5", "Q5e5"},
     {"8/7k/8/Q7/8/8/8/Q3Q2K w - - 0 1", 0, "e1e5", "Qee5"},
+    {"4k3/8/8/8/8/1N3N2/8/1N5K w - - 0 1", 0, "b1d2", "N1d2"},
+    {"4k3/8/8/8/8/1N3N2/8/1N5K w - - 0 1", 0, "b3d2", "Nb3d2"},
+    {"4k3/8/8/8/8/1N3N2/8/1N5K w - - 0 1", 0, "f3d2", "Nfd2"},
+    // A third like man that is pinned does not count.
+    {"4k3/8/8/8/8/1N3N2/8/rN2K3 w - - 0 1", 0, "b3d2", "Nbd2"},
     {"6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1", 0, "a1a8", "Ra8#"},
     {"6k1/5pp1/8/8/8/8/8/R5K1 w - - 0 1", 0, "a1a8", "Ra8+"},
     {"7k/8/6Q1/8/8/8/8/K7 w - - 0 1", 0, "g6f7", "Qf7"},  // stalemate: no mark
@@ -103,6 +110,12 @@ TEST(San, Lectura) {
     EXPECT_FALSE(pos->ChequearSAN("e8Q", &m));
     EXPECT_FALSE(pos->ChequearSAN("e8=Q", &m));
     EXPECT_TRUE(pos->ChequearSAN("e8=Q+", &m));
+    // Only the full disambiguation reads back when file and rank are both shared.
+    pos->LeerFen("8/7k/8/Q7/8/8/8/Q3Q2K w - - 0 1");
+    EXPECT_TRUE(pos->ChequearSAN("Qa1e5", &m));
+    EXPECT_EQ(pos->Mov2Coord(m), "a1e5");
+    EXPECT_FALSE(pos->ChequearSAN("Q1e5", &m));
+    EXPECT_FALSE(pos->ChequearSAN("Qae5", &m));
 }
 
 }  // namespace
