@@ -1,33 +1,9 @@
 // Check evasions: the legal replies to a check, built in one pass from the
 // checkers, the squares between the checker and the king and the pins, so that
 // the search and perft make them without testing them afterwards.
-#include "board/Posicion.h"
+#include "board/PosicionPalabras.h"
 
-namespace {
-
-constexpr Bitboard FILA_7 = 0x000000000000FF00ULL;
-constexpr Bitboard FILA_2 = 0x00FF000000000000ULL;
-constexpr int PROMO_B[4] = {DAMA_B, TORRE_B, ALFIL_B, CABALLO_B};
-constexpr int PROMO_N[4] = {DAMA_N, TORRE_N, ALFIL_N, CABALLO_N};
-constexpr CMove EP_B = 0x1021000;
-constexpr CMove EP_N = 0x1012000;
-
-inline int Menor(Bitboard& b) {
-    const int s = __builtin_ctzll(b);
-    b &= b - 1;
-    return s;
-}
-inline int Mayor(Bitboard& b) {
-    const int s = 63 - __builtin_clzll(b);
-    b ^= 1ULL << s;
-    return s;
-}
-inline CMove Palabra(int desde, int hasta, int pieza, int capturada) {
-    return static_cast<CMove>(desde) | static_cast<CMove>(hasta) << 6 |
-           static_cast<CMove>(pieza) << 12 | static_cast<CMove>(capturada) << 16;
-}
-
-}  // namespace
+using namespace generacion;
 
 void CPosicion::GenerarEvasionesJaque(CMove* lista) {
     int n = 0;

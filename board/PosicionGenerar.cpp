@@ -5,42 +5,17 @@
 // The order of the words is fixed, because move ordering ties, perft and divide
 // listings and SAN disambiguation depend on it: White walks its sets from the a8
 // side up (MSB), Black from the h1 side down (LSB), except where noted.
-#include "board/Posicion.h"
+#include "board/PosicionPalabras.h"
 
 namespace {
 
-constexpr Bitboard COL_A = 0x0101010101010101ULL;
-constexpr Bitboard COL_H = 0x8080808080808080ULL;
-constexpr Bitboard FILA_7 = 0x000000000000FF00ULL;
-constexpr Bitboard FILA_6 = 0x0000000000FF0000ULL;
-constexpr Bitboard FILA_3 = 0x0000FF0000000000ULL;
-constexpr Bitboard FILA_2 = 0x00FF000000000000ULL;
+using namespace generacion;
 
-constexpr int PROMO_B[4] = {DAMA_B, TORRE_B, ALFIL_B, CABALLO_B};
-constexpr int PROMO_N[4] = {DAMA_N, TORRE_N, ALFIL_N, CABALLO_N};
-
-constexpr CMove EP_B = 0x1021000;  // en-passant flag, White pawn takes Black pawn
-constexpr CMove EP_N = 0x1012000;
 constexpr CMove ECB = 0x4005F80, ELB = 0x8005E80, ECN = 0x4006180, ELN = 0x8006080;
 
-inline int Menor(Bitboard& b) {  // takes the lowest square out of b
-    const int s = __builtin_ctzll(b);
-    b &= b - 1;
-    return s;
-}
-inline int Mayor(Bitboard& b) {  // takes the highest square out of b
-    const int s = 63 - __builtin_clzll(b);
-    b ^= 1ULL << s;
-    return s;
-}
-
-inline CMove Palabra(int desde, int hasta, int pieza, int capturada) {
-    return static_cast<CMove>(desde) | static_cast<CMove>(hasta) << 6 |
-           static_cast<CMove>(pieza) << 12 | static_cast<CMove>(capturada) << 16;
-}
-
-// One kind's men and their targets, walked in the side's scan order.
-template <bool ascendente, typename Ataques>
+// One kind's men and their targets, walked in the side's scan order. Quiet
+// targets are empty, so their captured field is 0 without reading the board.
+template <bool ascendente, bool capturas, typename Ataques>
 inline int Piezas(const CPosicion& p, CMove* lista, int n, int codigo, Bitboard objetivos,
                   Ataques ataques) {
     Bitboard origenes = p.bitboardPieza[codigo];
@@ -49,21 +24,24 @@ inline int Piezas(const CPosicion& p, CMove* lista, int n, int codigo, Bitboard 
         Bitboard t = ataques(f) & objetivos;
         while (t) {
             const int d = ascendente ? Menor(t) : Mayor(t);
-            lista[n++] = Palabra(f, d, codigo, p.tablero[d]);
+            lista[n++] = Palabra(f, d, codigo, capturas ? p.tablero[d] : 0);
         }
     }
     return n;
 }
 
 // The four kinds in generation order: knights, rooks, bishops, queens.
-template <bool blancas>
+template <bool blancas, bool capturas>
 inline int PiezasEnOrden(const CPosicion& p, CMove* lista, int n, Bitboard objetivos) {
     constexpr int o = blancas ? 0 : 1;
-    n = Piezas<blancas>(p, lista, n, CABALLO_B + o, objetivos,
-                        [](int f) { return AtaquesCaballo[f]; });
-    n = Piezas<blancas>(p, lista, n, TORRE_B + o, objetivos, [&p](int f) { return p.AtTorre(f); });
-    n = Piezas<blancas>(p, lista, n, ALFIL_B + o, objetivos, [&p](int f) { return p.AtAlfil(f); });
-    n = Piezas<blancas>(p, lista, n, DAMA_B + o, objetivos, [&p](int f) { return p.AtDama(f); });
+    n = Piezas<blancas, capturas>(p, lista, n, CABALLO_B + o, objetivos,
+                                  [](int f) { return AtaquesCaballo[f]; });
+    n = Piezas<blancas, capturas>(p, lista, n, TORRE_B + o, objetivos,
+                                  [&p](int f) { return p.AtTorre(f); });
+    n = Piezas<blancas, capturas>(p, lista, n, ALFIL_B + o, objetivos,
+                                  [&p](int f) { return p.AtAlfil(f); });
+    n = Piezas<blancas, capturas>(p, lista, n, DAMA_B + o, objetivos,
+                                  [&p](int f) { return p.AtDama(f); });
     return n;
 }
 
@@ -77,7 +55,7 @@ void CPosicion::GenerarCapturas(CMove* lista) {
 
     if (turno) {
         const Bitboard enemigas = ocupN;
-        n = PiezasEnOrden<true>(*this, lista, n, enemigas);
+        n = PiezasEnOrden<true, true>(*this, lista, n, enemigas);
         Bitboard t = AtaquesRey[reyB] & enemigas;
         while (t) {
             const int d = Menor(t);
@@ -106,7 +84,7 @@ void CPosicion::GenerarCapturas(CMove* lista) {
         }
     } else {
         const Bitboard enemigas = ocupB;
-        n = PiezasEnOrden<false>(*this, lista, n, enemigas);
+        n = PiezasEnOrden<false, true>(*this, lista, n, enemigas);
         Bitboard t = AtaquesRey[reyN] & enemigas;  // the king's targets ascend for both
         while (t) {
             const int d = Menor(t);
@@ -154,7 +132,7 @@ void CPosicion::GenerarNoCapturas(CMove* lista) {
             lista[n++] = reyInicial[0] | ECB;
         if ((enroques & DERECHO_ELB) && caminoLibre(MaskVaciasELB, MaskSaltoELB, 0))
             lista[n++] = reyInicial[0] | ELB;
-        n = PiezasEnOrden<true>(*this, lista, n, vacias);
+        n = PiezasEnOrden<true, false>(*this, lista, n, vacias);
         Bitboard t = AtaquesRey[reyB] & vacias;
         while (t) lista[n++] = Palabra(reyB, Menor(t), REY_B, 0);
         const Bitboard simples = ((bitboardPieza[PEON_B] & ~FILA_7) >> 8) & vacias;
@@ -173,7 +151,7 @@ void CPosicion::GenerarNoCapturas(CMove* lista) {
             lista[n++] = reyInicial[1] | ECN;
         if ((enroques & DERECHO_ELN) && caminoLibre(MaskVaciasELN, MaskSaltoELN, 1))
             lista[n++] = reyInicial[1] | ELN;
-        n = PiezasEnOrden<false>(*this, lista, n, vacias);
+        n = PiezasEnOrden<false, false>(*this, lista, n, vacias);
         Bitboard t = AtaquesRey[reyN] & vacias;
         while (t) lista[n++] = Palabra(reyN, Menor(t), REY_N, 0);
         const Bitboard simples = ((bitboardPieza[PEON_N] & ~FILA_2) << 8) & vacias;
