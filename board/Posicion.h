@@ -186,6 +186,17 @@ class CPosicion {
     void Deshacer();
     // Writes into `clave` the key the position would have after list[i].
     void HacerHash(const CMove* lista, int i);
+    // Hacer and Deshacer inline, for callers that include board/PosicionHacer.h.
+    [[gnu::always_inline]] inline void HacerMov(CMove m);
+    [[gnu::always_inline]] inline void DeshacerMov();
+
+  private:
+    template <bool blanco>
+    [[gnu::always_inline]] inline void HacerLado(CMove m);
+    template <bool blanco>
+    [[gnu::always_inline]] inline void DeshacerLado();
+
+  public:
 
     // -----------------------------------------------------------------------
     // Draws and board drawing (PosicionTablas.cpp)

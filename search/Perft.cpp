@@ -4,6 +4,7 @@
 #include <cinttypes>
 
 #include "board/Posicion.h"
+#include "board/PosicionHacer.h"
 #include "frontend/Consola.h"
 #include "search/Busqueda.h"
 #include "search/Tiempo.h"
@@ -71,17 +72,28 @@ void CBusqueda::Perft(int nivel) {
     const int n = pos.GenerarMovimientos(lista, enJaque);  // numMovs is the recursion's
     const bool seguir = nivel + 1 < perftLimite;
     const Bitboard dudosas = enJaque ? 0 : Clavadas(pos) | Mask[pos.turno ? pos.reyB : pos.reyN];
+    if (!seguir) {
+        // The last level: each leaf is made and taken back, counted in a local.
+        uint64_t hojas = 0;
+        for (int i = 0; i < n; i++) {
+            const CMove m = lista[i];
+            const bool probar = !enJaque && ((dudosas & Mask[Origen(m)]) || EsAlPaso(m));
+            pos.HacerMov(m);
+            hojas += !(probar && pos.MovedorEnJaque());
+            pos.DeshacerMov();
+        }
+        perftCuenta[nivel] += hojas;
+        return;
+    }
     for (int i = 0; i < n; i++) {
         const CMove m = lista[i];
         const bool probar = !enJaque && ((dudosas & Mask[Origen(m)]) || EsAlPaso(m));
-        pos.Hacer(lista, i);
-        if (probar && pos.MovedorEnJaque()) {
-            pos.Deshacer();
-            continue;
+        pos.HacerMov(m);
+        if (!(probar && pos.MovedorEnJaque())) {
+            perftCuenta[nivel]++;
+            Perft(nivel + 1);
         }
-        perftCuenta[nivel]++;
-        if (seguir) Perft(nivel + 1);
-        pos.Deshacer();
+        pos.DeshacerMov();
     }
 }
 

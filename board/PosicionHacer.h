@@ -1,0 +1,311 @@
+// The bodies of making and taking back a move, inline for the loops that make
+// millions of them (perft): CPosicion::Hacer and Deshacer are these two, and a
+// caller that includes this header may use them directly. The rules they keep
+// are written at the top of PosicionHacer.cpp.
+#pragma once
+
+#include "board/Posicion.h"
+#include "search/Evaluacion.h"
+
+namespace detalle_hacer {
+
+constexpr bool EsPeon(int c) {
+    return c == PEON_B || c == PEON_N;
+}
+constexpr bool EsRey(int c) {
+    return c == REY_B || c == REY_N;
+}
+// Index of numPeones and numPiezas: [0] White, [1] Black.
+constexpr int IdxCuenta(int c) {
+    return (c & 1) ? 0 : 1;
+}
+
+// Castling index 0 White king side, 1 White queen side, 2 Black king side, 3 Black
+// queen side.
+constexpr int IndiceEnroque(bool blanco, int tipo) {
+    return (blanco ? 0 : 2) + (tipo == 2 ? 1 : 0);
+}
+
+// Rook start square of castling x, from the position's own start squares.
+inline int TorreDeEnroque(const CPosicion& pos, int x) {
+    switch (x) {
+        case 0:
+            return pos.torreInicialB[1];
+        case 1:
+            return pos.torreInicialB[0];
+        case 2:
+            return pos.torreInicialN[1];
+        default:
+            return pos.torreInicialN[0];
+    }
+}
+
+// A taken man back: its material and count (the caller puts it on its square).
+inline void DevolverMaterial(CPosicion& p, int c) {
+    p.material[c & 1] += CEval::valorMaterial[c];
+    p.sumaValorPiezas[c & 1] += CEval::valorPiezas[c];
+    if (EsPeon(c))
+        p.numPeones[IdxCuenta(c)]++;
+    else
+        p.numPiezas[IdxCuenta(c)]++;
+}
+
+// Bits of the words that need more than moving one man and perhaps taking the man
+// on the to-square: a promotion, en passant, a castling.
+constexpr CMove MOV_ESPECIAL = (15u << 20) | MOV_AL_PASO | (3u << 26);
+
+#ifdef ZELVAR_CHECKS
+[[noreturn]] void AbortarHacer(const char* donde, const char* que);
+void ExigirIntegridad(const CPosicion& pos, const char* donde);
+#endif
+
+}  // namespace detalle_hacer
+
+// Each side's own copy: every colour choice below is made at compile time.
+template <bool blanco>
+inline void CPosicion::HacerLado(CMove m) {
+    using namespace detalle_hacer;
+    const int o = Origen(m), d = Destino(m);
+    const int P = tablero[o];
+    const int v = tablero[d];
+
+#ifdef ZELVAR_CHECKS
+    if (numHistoria < 0 || numHistoria >= TAM_HISTORIA)
+        AbortarHacer("Hacer", "history index out of range");
+    if (TipoEnroque(m) && TorreDeEnroque(*this, IndiceEnroque(blanco, TipoEnroque(m))) < 0)
+        AbortarHacer("Hacer", "castling without a rook start square");
+#endif
+    historiaJugadas[numHistoria++] = {m,      alPaso,  enroques, regla50, clave,
+                                      claveP, ocupR90, ocupL45,  ocupR45};
+    // The fields are worked on in locals and written once: stores through the
+    // bitboard members would otherwise make the compiler reload the others.
+    uint64_t k = ~clave ^ claveAlPaso[alPaso];
+    uint64_t kp = claveP;
+    alPaso = SIN_AL_PASO;
+
+    // The rights masks have bits 0-3 clear, so this is the new rights nibble.
+    const int derechos = enroques & MaskDerechosEnroque[o] & MaskDerechosEnroque[d];
+    if (derechos != (enroques & 0xF0)) {
+        k ^= claveEnroque[(enroques >> 4) & 15] ^ claveEnroque[derechos >> 4];
+        enroques = (enroques & 0x0F) | derechos;
+    }
+
+    const Bitboard od = Mask[o] | Mask[d];
+    Bitboard propia = blanco ? ocupB : ocupN;
+    Bitboard rival = blanco ? ocupN : ocupB;
+
+    if (TipoEnroque(m)) {
+        // King and rook between the position's own start squares and the fixed
+        // targets; a castling never resets the fifty-move counter.
+        const int x = IndiceEnroque(blanco, TipoEnroque(m));
+        const int torre = blanco ? TORRE_B : TORRE_N;
+        const int r = TorreDeEnroque(*this, x);
+        const int rt = DESTINO_TORRE_ENROQUE[x], kt = DESTINO_REY_ENROQUE[x];
+        regla50++;
+        enroques |= 1 << x;
+        // King and rook may land on each other's start squares, or stay: clear both
+        // start squares before writing either target.
+        tablero[r] = VACIA;
+        tablero[o] = VACIA;
+        tablero[rt] = torre;
+        tablero[kt] = P;
+        k ^= claveZobrist[torre][r] ^ claveZobrist[torre][rt] ^ claveZobrist[P][o] ^
+             claveZobrist[P][kt];
+        bitboardPieza[torre] ^= Mask[r] ^ Mask[rt];
+        propia ^= Mask[o] ^ Mask[r] ^ Mask[kt] ^ Mask[rt];
+        ocupR90 ^= MR90[o] ^ MR90[r] ^ MR90[kt] ^ MR90[rt];
+        ocupR45 ^= MR45[o] ^ MR45[r] ^ MR45[kt] ^ MR45[rt];
+        ocupL45 ^= ML45[o] ^ ML45[r] ^ ML45[kt] ^ ML45[rt];
+        (blanco ? reyB : reyN) = kt;
+    } else {
+        // Every other move leaves o empty and d occupied.
+        if (v != VACIA) {
+            ocupR90 ^= MR90[o];
+            ocupR45 ^= MR45[o];
+            ocupL45 ^= ML45[o];
+            regla50 = 0;
+            material[v & 1] -= CEval::valorMaterial[v];
+            sumaValorPiezas[v & 1] -= CEval::valorPiezas[v];
+            if (EsPeon(v)) {
+                numPeones[IdxCuenta(v)]--;
+                kp ^= claveZobrist[v][d];
+            } else {
+                numPiezas[IdxCuenta(v)]--;
+            }
+            k ^= claveZobrist[v][d];
+            rival ^= Mask[d];
+            bitboardPieza[v] ^= Mask[d];
+        } else {
+            ocupR90 ^= MR90[o] ^ MR90[d];
+            ocupR45 ^= MR45[o] ^ MR45[d];
+            ocupL45 ^= ML45[o] ^ ML45[d];
+            regla50 = EsPeon(P) ? 0 : regla50 + 1;
+        }
+        propia ^= od;
+        tablero[o] = VACIA;
+
+        if (!(m & MOV_ESPECIAL)) {
+            tablero[d] = P;
+            k ^= claveZobrist[P][o] ^ claveZobrist[P][d];
+            if (EsPeon(P)) {
+                bitboardPieza[P] ^= od;
+                kp ^= claveZobrist[P][o] ^ claveZobrist[P][d];
+                if (d == (blanco ? o - 16 : o + 16)) {
+                    // En passant only when an enemy pawn stands beside the arrival
+                    // square, so that the key matches the same position reached
+                    // otherwise.
+                    const Bitboard vecinos =
+                        ((d & 7) > 0 ? Mask[d - 1] : 0) | ((d & 7) < 7 ? Mask[d + 1] : 0);
+                    if (vecinos & bitboardPieza[blanco ? PEON_N : PEON_B]) {
+                        alPaso = (o + d) / 2;
+                        k ^= claveAlPaso[alPaso];
+                    }
+                }
+            } else if (EsRey(P)) {
+                (blanco ? reyB : reyN) = d;
+            } else {
+                bitboardPieza[P] ^= od;
+            }
+        } else if (EsAlPaso(m)) {
+            const int s = blanco ? d + 8 : d - 8;
+            const int victima = blanco ? PEON_N : PEON_B;
+            tablero[d] = P;
+            tablero[s] = VACIA;
+            bitboardPieza[P] ^= od;
+            rival ^= Mask[s];
+            bitboardPieza[victima] ^= Mask[s];
+            ocupR90 ^= MR90[s];
+            ocupR45 ^= MR45[s];
+            ocupL45 ^= ML45[s];
+            k ^= claveZobrist[P][o] ^ claveZobrist[P][d] ^ claveZobrist[victima][s];
+            kp ^= claveZobrist[P][o] ^ claveZobrist[P][d] ^ claveZobrist[victima][s];
+            material[victima & 1] -= CEval::valorMaterial[victima];
+            sumaValorPiezas[victima & 1] -= CEval::valorPiezas[victima];
+            numPeones[IdxCuenta(victima)]--;
+        } else {
+            const int promo = PiezaPromocion(m);
+            tablero[d] = promo;
+            bitboardPieza[P] ^= Mask[o];
+            bitboardPieza[promo] |= Mask[d];
+            k ^= claveZobrist[P][o] ^ claveZobrist[promo][d];
+            kp ^= claveZobrist[P][o];
+            material[promo & 1] += CEval::valorMaterial[promo] - CEval::valorMaterial[P];
+            sumaValorPiezas[promo & 1] += CEval::valorPiezas[promo] - CEval::valorPiezas[P];
+            numPiezas[IdxCuenta(P)]++;
+            numPeones[IdxCuenta(P)]--;
+        }
+    }
+
+    (blanco ? ocupB : ocupN) = propia;
+    (blanco ? ocupN : ocupB) = rival;
+    turno ^= 1;
+    clave = k;
+    claveP = kp;
+#ifdef ZELVAR_CHECKS
+    ExigirIntegridad(*this, "Hacer");
+#endif
+}
+
+template <bool blanco>
+inline void CPosicion::DeshacerLado() {
+    using namespace detalle_hacer;
+    // Records below the start of this game line belong to no move of it.
+    if (numHistoria <= inicioHistoria) return;
+    const CEntradaHistoria& r = historiaJugadas[--numHistoria];
+    const CMove m = r.mov;
+    alPaso = r.alPaso;
+    enroques = r.enroques;
+    regla50 = r.regla50;
+    clave = r.clave;
+    claveP = r.claveP;
+    ocupR90 = r.ocupR90;
+    ocupR45 = r.ocupR45;
+    ocupL45 = r.ocupL45;
+
+    turno ^= 1;
+    const int o = Origen(m), d = Destino(m);
+    const int c = PiezaCapturada(m);
+    const Bitboard od = Mask[o] | Mask[d];
+    Bitboard propia = blanco ? ocupB : ocupN;
+    Bitboard rival = blanco ? ocupN : ocupB;
+
+    if (!(m & MOV_ESPECIAL)) {
+        // One man moved back, the victim (if any) returns.
+        const int P = tablero[d];
+        tablero[o] = P;
+        tablero[d] = c;
+        propia ^= od;
+        if (EsRey(P))
+            (blanco ? reyB : reyN) = o;
+        else
+            bitboardPieza[P] ^= od;
+        if (c != VACIA) {
+            DevolverMaterial(*this, c);
+            rival |= Mask[d];
+            bitboardPieza[c] |= Mask[d];
+        }
+    } else if (TipoEnroque(m)) {
+        const int x = IndiceEnroque(blanco, TipoEnroque(m));
+        const int torre = blanco ? TORRE_B : TORRE_N, rey = blanco ? REY_B : REY_N;
+        const int rs = TorreDeEnroque(*this, x);
+        const int rt = DESTINO_TORRE_ENROQUE[x], kt = DESTINO_REY_ENROQUE[x];
+        // Both targets cleared before either start square is written back.
+        tablero[rt] = VACIA;
+        tablero[kt] = VACIA;
+        tablero[rs] = torre;
+        tablero[o] = rey;
+        bitboardPieza[torre] ^= Mask[rt] ^ Mask[rs];
+        propia ^= Mask[o] ^ Mask[rs] ^ Mask[kt] ^ Mask[rt];
+        (blanco ? reyB : reyN) = o;
+    } else if (EsAlPaso(m)) {
+        const int s = blanco ? d + 8 : d - 8;
+        const int victima = blanco ? PEON_N : PEON_B;
+        const int P = tablero[d];
+        tablero[d] = VACIA;
+        tablero[s] = victima;
+        tablero[o] = P;
+        propia ^= od;
+        bitboardPieza[P] ^= od;
+        DevolverMaterial(*this, victima);
+        rival |= Mask[s];
+        bitboardPieza[victima] |= Mask[s];
+    } else {
+        // A promotion: a pawn goes back to the from-square.
+        const int promo = PiezaPromocion(m);
+        const int peon = blanco ? PEON_B : PEON_N;
+        tablero[d] = c;
+        tablero[o] = peon;
+        propia ^= od;
+        material[peon & 1] += CEval::valorMaterial[peon] - CEval::valorMaterial[promo];
+        sumaValorPiezas[peon & 1] += CEval::valorPiezas[peon] - CEval::valorPiezas[promo];
+        numPiezas[IdxCuenta(peon)]--;
+        numPeones[IdxCuenta(peon)]++;
+        bitboardPieza[peon] |= Mask[o];
+        bitboardPieza[promo] &= InvMask[d];
+        if (c != VACIA) {
+            DevolverMaterial(*this, c);
+            rival |= Mask[d];
+            bitboardPieza[c] |= Mask[d];
+        }
+    }
+    (blanco ? ocupB : ocupN) = propia;
+    (blanco ? ocupN : ocupB) = rival;
+#ifdef ZELVAR_CHECKS
+    ExigirIntegridad(*this, "Deshacer");
+#endif
+}
+
+inline void CPosicion::HacerMov(CMove m) {
+    if (tablero[Origen(m)] & 1)
+        HacerLado<true>(m);
+    else
+        HacerLado<false>(m);
+}
+
+// The side that made the last move is the one not to move now.
+inline void CPosicion::DeshacerMov() {
+    if (turno == 0)
+        DeshacerLado<true>();
+    else
+        DeshacerLado<false>();
+}
