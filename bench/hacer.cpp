@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/Posicion.h"
+#include "board/PosicionHacer.h"
 #include "frontend/Zelvar.h"
 
 namespace {
@@ -103,28 +104,39 @@ int main() {
     }
 
     constexpr int VUELTAS = 400000;
-    long long pares = 0;
     uint64_t testigo = 0;  // keeps the work observable
-    const auto inicio = std::chrono::steady_clock::now();
-    for (size_t p = 0; p < posiciones.size(); p++) {
-        CPosicion& x = *posiciones[p];
-        const CMove* lista = listas[p].data();
-        const int n = static_cast<int>(listas[p].size());
-        for (int v = 0; v < VUELTAS; v++)
-            for (int i = 0; i < n; i++) {
-                x.Hacer(lista, i);
-                testigo += x.clave;
-                x.Deshacer();
+    // The out-of-line members, as most callers use them, and the inline bodies
+    // that perft uses.
+    for (const bool enLinea : {false, true}) {
+        long long pares = 0;
+        const auto inicio = std::chrono::steady_clock::now();
+        for (size_t p = 0; p < posiciones.size(); p++) {
+            CPosicion& x = *posiciones[p];
+            const CMove* lista = listas[p].data();
+            const int n = static_cast<int>(listas[p].size());
+            for (int v = 0; v < VUELTAS; v++)
+                for (int i = 0; i < n; i++) {
+                    if (enLinea) {
+                        x.HacerMov(lista[i]);
+                        testigo += x.clave;
+                        x.DeshacerMov();
+                    } else {
+                        x.Hacer(lista, i);
+                        testigo += x.clave;
+                        x.Deshacer();
+                    }
+                }
+            pares += static_cast<long long>(VUELTAS) * n;
+            if (!x.ComprobarIntegridad()) {
+                std::printf("position %zu inconsistent after the run\n", p);
+                return 1;
             }
-        pares += static_cast<long long>(VUELTAS) * n;
-        if (!x.ComprobarIntegridad()) {
-            std::printf("position %zu inconsistent after the run\n", p);
-            return 1;
         }
+        const double segundos =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        std::printf("make+unmake pairs (%s): %lld in %.3f s: %.1f million per second\n",
+                    enLinea ? "inline" : "members", pares, segundos, pares / segundos / 1e6);
     }
-    const double segundos =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-    std::printf("make+unmake pairs: %lld in %.3f s: %.1f million per second (check %016llx)\n",
-                pares, segundos, pares / segundos / 1e6, static_cast<unsigned long long>(testigo));
+    std::printf("check %016llx\n", static_cast<unsigned long long>(testigo));
     return 0;
 }
