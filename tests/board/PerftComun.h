@@ -22,6 +22,15 @@ class VarianteTemporal {
     int anterior_;
 };
 
+// One row of a perft table: the position, the depth and the published count.
+struct CasoPerft {
+    const char* nombre;
+    const char* fen;
+    int variante;
+    int profundidad;
+    uint64_t nodos;
+};
+
 // Leaves at `profundidad` below the FEN position, counted by CBusqueda::Perft on gPos.
 inline uint64_t ContarPerft(const char* fen, int profundidad, int variante = 0) {
     VarianteTemporal v(variante);

@@ -6,14 +6,6 @@
 
 namespace {
 
-struct CasoPerft {
-    const char* nombre;
-    const char* fen;
-    int variante;
-    int profundidad;
-    uint64_t nodos;
-};
-
 // Published counts (chessprogramming wiki "Perft Results"; Chess960 positions from
 // its Chess960 perft list), at depths that run in well under a second.
 const CasoPerft kCasos[] = {

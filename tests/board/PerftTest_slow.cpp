@@ -6,14 +6,6 @@
 
 namespace {
 
-struct CasoPerft {
-    const char* nombre;
-    const char* fen;
-    int variante;
-    int profundidad;
-    uint64_t nodos;
-};
-
 const CasoPerft kCasos[] = {
     {"inicial", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 0, 6, 119060324},
     {"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 0, 5,
