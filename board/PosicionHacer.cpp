@@ -6,11 +6,20 @@
 // Castling moves king and rook between the position's own start squares and the
 // fixed targets in every variant, so the squares a castling was made with are the
 // ones it is taken back with, whatever the variant setting says in between.
+
 #include "board/PosicionHacer.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+// GCC's straight-line vectorizer packs neighbouring fields of the position and of
+// the undo record into 16-byte loads that straddle the narrower stores of the
+// move just taken back; the failed store forwarding costs more than the packing
+// saves (perft about 6% slower), so it is off for the make/unmake bodies here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("no-tree-slp-vectorize")
+#endif
 
 #ifdef ZELVAR_CHECKS
 namespace detalle_hacer {

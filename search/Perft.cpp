@@ -9,6 +9,14 @@
 #include "search/Busqueda.h"
 #include "search/Tiempo.h"
 
+// GCC's straight-line vectorizer packs neighbouring fields of the position and of
+// the undo record into 16-byte loads that straddle the narrower stores of the
+// move just taken back; the failed store forwarding costs more than the packing
+// saves (perft about 6% slower), so it is off for the make/unmake bodies here.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("no-tree-slp-vectorize")
+#endif
+
 namespace {
 
 // The search's position is the global one; a caller with another position
