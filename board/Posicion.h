@@ -189,14 +189,12 @@ class CPosicion {
     // Hacer and Deshacer inline, for callers that include board/PosicionHacer.h.
     [[gnu::always_inline]] inline void HacerMov(CMove m);
     [[gnu::always_inline]] inline void DeshacerMov();
-
-  private:
+    // The same for a caller that knows the side that moves (blanco: White), as a
+    // loop over one position's moves does.
     template <bool blanco>
     [[gnu::always_inline]] inline void HacerLado(CMove m);
     template <bool blanco>
     [[gnu::always_inline]] inline void DeshacerLado();
-
-  public:
 
     // -----------------------------------------------------------------------
     // Draws and board drawing (PosicionTablas.cpp)

@@ -71,6 +71,21 @@ Bitboard Clavadas(const CPosicion& pos) {
     return clavadas;
 }
 
+// The last level for one side: each leaf is made and taken back, counted in a
+// local. The side is fixed for the whole list, so the calls need not look it up.
+template <bool blancas, typename Probar>
+uint64_t Hojas(CPosicion& pos, const CMove* lista, int n, Probar probar) {
+    uint64_t hojas = 0;
+    for (int i = 0; i < n; i++) {
+        const CMove m = lista[i];
+        const bool dudosa = probar(m);
+        pos.HacerLado<blancas>(m);
+        hojas += !(dudosa && pos.MovedorEnJaque());
+        pos.DeshacerLado<blancas>();
+    }
+    return hojas;
+}
+
 }  // namespace
 
 void CBusqueda::Perft(int nivel) {
@@ -80,24 +95,23 @@ void CBusqueda::Perft(int nivel) {
     const int n = pos.GenerarMovimientos(lista, enJaque);  // numMovs is the recursion's
     const bool seguir = nivel + 1 < perftLimite;
     const Bitboard dudosas = enJaque ? 0 : Clavadas(pos) | Mask[pos.turno ? pos.reyB : pos.reyN];
+    // An evasion is legal as generated; otherwise en passant is always tested.
+    const CMove alPasoDudoso = enJaque ? 0 : MOV_AL_PASO;
+    // Whether a move must be tested once made, without branches: the loops below
+    // run once per leaf.
+    auto probar = [dudosas, alPasoDudoso](CMove m) {
+        return (((dudosas >> Origen(m)) & 1) | (m & alPasoDudoso)) != 0;
+    };
     if (!seguir) {
-        // The last level: each leaf is made and taken back, counted in a local.
-        uint64_t hojas = 0;
-        for (int i = 0; i < n; i++) {
-            const CMove m = lista[i];
-            const bool probar = !enJaque && ((dudosas & Mask[Origen(m)]) || EsAlPaso(m));
-            pos.HacerMov(m);
-            hojas += !(probar && pos.MovedorEnJaque());
-            pos.DeshacerMov();
-        }
-        perftCuenta[nivel] += hojas;
+        perftCuenta[nivel] +=
+            pos.turno ? Hojas<true>(pos, lista, n, probar) : Hojas<false>(pos, lista, n, probar);
         return;
     }
     for (int i = 0; i < n; i++) {
         const CMove m = lista[i];
-        const bool probar = !enJaque && ((dudosas & Mask[Origen(m)]) || EsAlPaso(m));
+        const bool dudosa = probar(m);
         pos.HacerMov(m);
-        if (!(probar && pos.MovedorEnJaque())) {
+        if (!(dudosa && pos.MovedorEnJaque())) {
             perftCuenta[nivel]++;
             Perft(nivel + 1);
         }
