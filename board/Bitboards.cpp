@@ -116,6 +116,8 @@ Bitboard MaskAlfil[64];
 Bitboard MaskDama[64];
 Bitboard MR90[64], MR45[64], ML45[64];
 Bitboard IMR90[64], IMR45[64], IML45[64];
+CMascarasCasilla MascarasCasilla[64];
+Bitboard LadosCasilla[64];
 
 // Result bit i = argument bit layout[i].
 static Bitboard Permutar(Bitboard b, const int* layout) {
@@ -206,6 +208,8 @@ void IniciarBitboardsRestantes() {
         IMR45[s] = ~MR45[s];
         ML45[s] = Mask[InvRotateL45[s]];
         IML45[s] = ~ML45[s];
+        MascarasCasilla[s] = {Mask[s], MR90[s], MR45[s], ML45[s]};
+        LadosCasilla[s] = ((s & 7) > 0 ? Mask[s - 1] : 0) | ((s & 7) < 7 ? Mask[s + 1] : 0);
     }
 }
 

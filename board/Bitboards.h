@@ -34,6 +34,17 @@ extern Bitboard MaskDama[64];
 extern Bitboard MR90[64], MR45[64], ML45[64];
 extern Bitboard IMR90[64], IMR45[64], IML45[64];
 
+// A square's bit in the plain and the three rotated occupancies side by side, so
+// that making a move reads them from one place.
+struct CMascarasCasilla {
+    Bitboard normal;
+    Bitboard r90;
+    Bitboard r45;
+    Bitboard l45;
+};
+extern CMascarasCasilla MascarasCasilla[64];
+extern Bitboard LadosCasilla[64];  // the squares beside a square on its rank
+
 Bitboard RotarR90(Bitboard b);
 Bitboard RotarR45(Bitboard b);
 Bitboard RotarL45(Bitboard b);

@@ -90,7 +90,9 @@ inline void CPosicion::HacerLado(CMove m) {
         enroques = (enroques & 0x0F) | derechos;
     }
 
-    const Bitboard od = Mask[o] | Mask[d];
+    const CMascarasCasilla& mo = MascarasCasilla[o];
+    const CMascarasCasilla& md = MascarasCasilla[d];
+    const Bitboard od = mo.normal | md.normal;
     Bitboard propia = blanco ? ocupB : ocupN;
     Bitboard rival = blanco ? ocupN : ocupB;
 
@@ -120,9 +122,9 @@ inline void CPosicion::HacerLado(CMove m) {
     } else {
         // Every other move leaves o empty and d occupied.
         if (v != VACIA) {
-            ocupR90 ^= MR90[o];
-            ocupR45 ^= MR45[o];
-            ocupL45 ^= ML45[o];
+            ocupR90 ^= mo.r90;
+            ocupR45 ^= mo.r45;
+            ocupL45 ^= mo.l45;
             regla50 = 0;
             material[v & 1] -= CEval::valorMaterial[v];
             sumaValorPiezas[v & 1] -= CEval::valorPiezas[v];
@@ -133,12 +135,12 @@ inline void CPosicion::HacerLado(CMove m) {
                 numPiezas[IdxCuenta(v)]--;
             }
             k ^= claveZobrist[v][d];
-            rival ^= Mask[d];
-            bitboardPieza[v] ^= Mask[d];
+            rival ^= md.normal;
+            bitboardPieza[v] ^= md.normal;
         } else {
-            ocupR90 ^= MR90[o] ^ MR90[d];
-            ocupR45 ^= MR45[o] ^ MR45[d];
-            ocupL45 ^= ML45[o] ^ ML45[d];
+            ocupR90 ^= mo.r90 ^ md.r90;
+            ocupR45 ^= mo.r45 ^ md.r45;
+            ocupL45 ^= mo.l45 ^ md.l45;
             regla50 = EsPeon(P) ? 0 : regla50 + 1;
         }
         propia ^= od;
@@ -154,9 +156,7 @@ inline void CPosicion::HacerLado(CMove m) {
                     // En passant only when an enemy pawn stands beside the arrival
                     // square, so that the key matches the same position reached
                     // otherwise.
-                    const Bitboard vecinos =
-                        ((d & 7) > 0 ? Mask[d - 1] : 0) | ((d & 7) < 7 ? Mask[d + 1] : 0);
-                    if (vecinos & bitboardPieza[blanco ? PEON_N : PEON_B]) {
+                    if (LadosCasilla[d] & bitboardPieza[blanco ? PEON_N : PEON_B]) {
                         alPaso = (o + d) / 2;
                         k ^= claveAlPaso[alPaso];
                     }
