@@ -12,3 +12,12 @@ CBusqueda::CBusqueda() {
     ponder = true;
     mostrarPensamiento = true;
 }
+
+// Until the search lands: the first legal move, or NO_MOV without one.
+CMove CBusqueda::Pensar(CPosicion& pos) {
+    CMove lista[MAX_MOVS_LISTA];
+    const int n = pos.GenerarMovimientos(lista);
+    for (int i = 0; i < n; i++)
+        if (pos.ProbarMov(lista, i)) return mejorMov = lista[i];
+    return mejorMov = NO_MOV;
+}

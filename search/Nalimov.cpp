@@ -55,3 +55,5 @@ void CTablasFinales::IniciarCache(uint32_t bytes) {
     if (consola != nullptr && consola->protocoloActual != CConsola::PROTOCOLO_UCI)
         consola->EscribirLog("Allocated %u bytes for EGTB cache\n", bytes);
 }
+
+bool CTablasFinales::LeerTablas(CPosicion&, int, int&) { return false; }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "board/Posicion.h"
+
 class CTablasFinales {
   public:
     int hombres = 0;         // most men (kings included) the tables found cover; 0 = none
@@ -25,6 +27,11 @@ class CTablasFinales {
     // Resizes the cache, only while tables are known. A cache that cannot be had
     // ends the engine.
     void IniciarCache(uint32_t bytes);
+
+    // The position's value from the tables, from the side to move's view and
+    // already relative to `ply` plies from the root; false (score unchanged)
+    // when the tables give none.
+    bool LeerTablas(CPosicion& pos, int ply, int& puntaje);
 };
 
 extern CTablasFinales tablasFinales;
