@@ -49,6 +49,10 @@ int64_t LeerEnteroAcotado(const char* texto, int64_t maximo);
 // Drops every CR and LF: a name or a file line typed or written on any system.
 void QuitarFinesDeLinea(std::string& texto);
 
+// A suite file opened for reading; null when it cannot be, a directory
+// included (it opens, but reads as nothing).
+FILE* AbrirArchivoLectura(const std::string& nombre);
+
 // Reads one whole line of a file, however long, without its line end. False at
 // the end of the file (or on a failed read) before any character.
 bool LeerLineaArchivo(FILE* archivo, std::string& linea);

@@ -1,8 +1,6 @@
 // "epdtest": every position of an EPD file searched for a fixed time, the move
 // checked against the line's "bm" or "am" operation, a report appended to the
 // results file and the unsolved lines to the not-found file.
-#include <sys/stat.h>
-
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -29,13 +27,6 @@ uint64_t NodosBusqueda() {
     return 0;
 }
 
-// A directory opens as a file but reads as nothing: it is no suite.
-FILE* AbrirSuite(const std::string& nombre) {
-    struct stat datos;
-    if (stat(nombre.c_str(), &datos) == 0 && S_ISDIR(datos.st_mode)) return nullptr;
-    return std::fopen(nombre.c_str(), "r");
-}
-
 // Part of all, in per cent; 0 when there is nothing to divide by.
 float Porcentaje(int64_t parte, int64_t todo) {
     return todo > 0 ? static_cast<float>(parte) / static_cast<float>(todo) * 100.0f : 0.0f;
@@ -50,7 +41,7 @@ bool CProtocoloEx::CmdExtraCheqSolEPD(CPosicion& pos, const char* linea, CMove m
 
 void CProtocoloEx::CmdExtraEPDTest() {
     const std::string nombre = Preguntar("EPD Filename: ");
-    FILE* suite = AbrirSuite(nombre);
+    FILE* suite = AbrirArchivoLectura(nombre);
     if (suite == nullptr) {
         pConsola->Mostrar("I can't open the file %s!\n", nombre.c_str());
         return;

@@ -1,5 +1,7 @@
 // The texts of the EPD suites: output names, operations, the solving rule and
 // the prompts' answers.
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "frontend/ProtocoloExEpd.h"
@@ -116,6 +118,12 @@ void QuitarFinesDeLinea(std::string& texto) {
     texto.erase(
         std::remove_if(texto.begin(), texto.end(), [](char c) { return c == '\r' || c == '\n'; }),
         texto.end());
+}
+
+FILE* AbrirArchivoLectura(const std::string& nombre) {
+    struct stat datos;
+    if (stat(nombre.c_str(), &datos) == 0 && S_ISDIR(datos.st_mode)) return nullptr;
+    return std::fopen(nombre.c_str(), "r");
 }
 
 bool LeerLineaArchivo(FILE* archivo, std::string& linea) {
