@@ -16,8 +16,7 @@ from pathlib import Path
 BOARD_MAY_INCLUDE = {
     "frontend/Config.h",  # settings (variant, options)
     "frontend/Consola.h",  # console output of the board drawing and listings
-    "search/Evaluacion.h",  # material values kept up to date by make/unmake
-    "search/EvaluacionMaterial.h",
+    "search/EvaluacionMaterial.h",  # material values kept up to date by make/unmake
     "search/NuevaPartida.h",  # the one notice of a new game or a set-up
 }
 # Headers of the protocol drivers, which search/ must not see.
