@@ -31,6 +31,7 @@ const CComando<CProtocoloEx> CProtocoloEx::comandos[] = {
     {"quit", &CProtocoloEx::CmdQuit, EN_TODOS},
     {"xboard", &CProtocoloEx::CmdXboard, EN_TODOS},
     {"uci", &CProtocoloEx::CmdUci, EN_TODOS},
+    {"evaltest", &CProtocoloEx::CmdEvalTest, EN_TODOS},
     {"epdtest", &CProtocoloEx::CmdEpdTest, EN_TODOS},
 };
 
@@ -77,6 +78,14 @@ void CProtocoloEx::CmdXboard(char**, const char*) {
 
 void CProtocoloEx::CmdUci(char**, const char*) {
     PedirProtocolo(CConsola::PROTOCOLO_UCI);
+}
+
+void CProtocoloEx::CmdEvalTest(char**, const char*) {
+    if (pruebaEnCurso) return;
+    pruebaEnCurso = true;
+    CmdExtraEPDTestEval();
+    pruebaEnCurso = false;
+    gPos.NuevaPartida();
 }
 
 void CProtocoloEx::CmdEpdTest(char**, const char*) {

@@ -20,9 +20,10 @@ class CProtocoloEx : public CProtocolo {
     void ProcesarEntrada(const char* linea) override;
     void Nucleo() override;
 
-    // The suites (ProtocoloExEpdTest.cpp); each asks for its file and answers on
-    // the console.
+    // The suites (ProtocoloExEpdTest.cpp, ProtocoloExEvalTest.cpp); each asks
+    // for its file and answers on the console.
     void CmdExtraEPDTest();
+    void CmdExtraEPDTestEval();
     // Whether m, played in pos, solves the EPD line (its "bm" or "am" operation).
     static bool CmdExtraCheqSolEPD(CPosicion& pos, const char* linea, CMove m);
 
@@ -30,6 +31,7 @@ class CProtocoloEx : public CProtocolo {
     void CmdQuit(char** palabras, const char* linea);
     void CmdXboard(char** palabras, const char* linea);
     void CmdUci(char** palabras, const char* linea);
+    void CmdEvalTest(char** palabras, const char* linea);
     void CmdEpdTest(char** palabras, const char* linea);
 
     // Prints the question and reads the answer without its line end. The end of

@@ -10,6 +10,7 @@
 #include "frontend/ProtocoloExEpd.h"
 #include "search/Busqueda.h"
 #include "search/EHash.h"
+#include "search/Estadisticas.h"
 #include "search/Hash.h"
 #include "search/Tiempo.h"
 
@@ -21,11 +22,6 @@ constexpr const char* LINEA_GUIONES =
     "--------------------------------------------------------------------------------";
 constexpr const char* LINEA_IGUALES =
     "================================================================================";
-
-// The node count of the search that has just ended.
-uint64_t NodosBusqueda() {
-    return 0;
-}
 
 // Part of all, in per cent; 0 when there is nothing to divide by.
 float Porcentaje(int64_t parte, int64_t todo) {
@@ -40,6 +36,10 @@ bool CProtocoloEx::CmdExtraCheqSolEPD(CPosicion& pos, const char* linea, CMove m
 }
 
 void CProtocoloEx::CmdExtraEPDTest() {
+    // The counters of every search of the run; 64 bits, so a long suite's
+    // total does not wrap.
+    CEstadisticas suma;
+    suma.Borrar();
     const std::string nombre = Preguntar("EPD Filename: ");
     FILE* suite = AbrirArchivoLectura(nombre);
     if (suite == nullptr) {
@@ -75,9 +75,7 @@ void CProtocoloEx::CmdExtraEPDTest() {
                  CConfig::nombre.c_str(), nombre.c_str(), segundos, LINEA_GUIONES);
     std::fflush(resultados);
 
-    // Totals in 64 bits: a long suite passes 2^32 nodes.
     int64_t posiciones = 0, resueltas = 0;
-    uint64_t nodosTotales = 0;
     const uint32_t inicioSuite = CTiempo::Tiempo();
     std::string linea;
     while (LeerLineaArchivo(suite, linea)) {
@@ -97,13 +95,12 @@ void CProtocoloEx::CmdExtraEPDTest() {
         const CMove m = busqueda.Pensar(gPos);
 
         const std::string san = gPos.Mov2San(m);
-        const uint64_t nodos = NodosBusqueda();
-        nodosTotales += nodos;
+        suma.Agregar(estadisticas);
         const uint32_t centisegundos = CTiempo::Transcurrido(busqueda.tiempoInicio);
         std::fprintf(resultados,
                      "Zelvar's move: %s Eval: %.2f Depth: %d Time: %.2f Nodes: %" PRIu64 "\n\n",
                      san.c_str(), busqueda.puntaje / 100.0, busqueda.profIteracion,
-                     centisegundos / 100.0, nodos);
+                     centisegundos / 100.0, estadisticas.nodos);
 
         if (CmdExtraCheqSolEPD(gPos, linea.c_str(), m)) {
             resueltas++;
@@ -126,12 +123,14 @@ void CProtocoloEx::CmdExtraEPDTest() {
         }
     }
 
+    suma.Mostrar(gPos, CEstadisticas::EstNormal);
+
     const double segundosSuite = CTiempo::Transcurrido(inicioSuite) / 100.0;
     const float porcentajeResueltas = Porcentaje(resueltas, posiciones);
     const float porcentajeNoResueltas = Porcentaje(posiciones - resueltas, posiciones);
-    const int64_t nps =
-        segundosSuite > 0 ? static_cast<int64_t>(static_cast<double>(nodosTotales) / segundosSuite)
-                          : 0;
+    const int64_t nps = segundosSuite > 0
+                            ? static_cast<int64_t>(static_cast<double>(suma.nodos) / segundosSuite)
+                            : 0;
 
     pConsola->Mostrar("\nFINAL RESULTS:\n---------------\n\n");
     pConsola->Mostrar("Found positions            -> %" PRId64 " (%f%%)\n", resueltas,
@@ -148,7 +147,7 @@ void CProtocoloEx::CmdExtraEPDTest() {
     std::fprintf(resultados, "NOT FOUND:      %" PRId64 " (%.2f%%)\n", posiciones - resueltas,
                  porcentajeNoResueltas);
     std::fprintf(resultados, "TOTAL TIME:     %.2f seg\n", segundosSuite);
-    std::fprintf(resultados, "TOTAL NODES:    %" PRIu64 "\n", nodosTotales);
+    std::fprintf(resultados, "TOTAL NODES:    %" PRIu64 "\n", suma.nodos);
     std::fprintf(resultados, "NPS:            %" PRId64 "\n", nps);
     std::fprintf(resultados, "%s\n\n", LINEA_IGUALES);
 
