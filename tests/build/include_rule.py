@@ -18,6 +18,8 @@ BOARD_MAY_INCLUDE = {
     "frontend/Consola.h",  # console output of the board drawing and listings
     "search/EvaluacionMaterial.h",  # material values kept up to date by make/unmake
     "search/NuevaPartida.h",  # the one notice of a new game or a set-up
+    "search/Hash.h",  # the variation text goes on along the table's moves...
+    "search/Busqueda.h",  # ...as deep as the running iteration
 }
 # Headers of the protocol drivers, which search/ must not see.
 DRIVER = re.compile(r"^frontend/Protocolo\w*\.h$")
