@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+class CPosicion;
+
 class CEval {
   public:
     // Centipawns by piece code 0..13 (kings 50000, index 13 no piece). All zero
@@ -16,4 +18,7 @@ class CEval {
 
     // Rebuilds valorMaterial from CConfig's piece values.
     static void IniciarMaterial();
+
+    static int32_t maxDifPos;
+    static int Eval(const CPosicion& pos, int alpha, int beta);
 };

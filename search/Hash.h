@@ -37,6 +37,13 @@ class CTablaHash {
     void Liberar();
     // Empties every bucket and the counts; the age is kept.
     void Limpiar();
+
+    void ActualizarEdad();
+    void Guardar(uint64_t& clave, int ply, int puntaje, TIPO_LIM tipo, CMove mov, int amenaza,
+                 int depth);
+    int Leer(uint64_t& clave, int ply, int beta, int depth, CMove& mov, int& puntaje, int& amenaza,
+             int& nullOk);
+    CMove ObtenerMov(CPosicion& pos);
 };
 
 extern CTablaHash tablaHash;
