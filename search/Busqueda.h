@@ -145,9 +145,16 @@ class CBusqueda {
     bool ChequeoFinTiempo();
     bool ConvieneAbandonar();
 
-    // --- progress output (BusquedaSalida.cpp)
-    void MostrarCalculo(int score, int kind, int bound, float branching);
-    void MostrarCalculoUCI(int score, SALIDA_UCI kind, int bound);
+    // --- progress output (BusquedaSalida.cpp): thinking, stat01 and UCI info
+    // lines, printed from the third iteration on in the running protocol's form.
+    // kind 0 a new best line, 1 a finished iteration, 2 the root move about to be
+    // searched; bound 0 exact, 1 lower (failed high), 2 upper (failed low).
+    void MostrarCalculo(int puntaje, int tipo, int cota, float factorRamificacion);
+    void MostrarCalculoWB(int puntaje, int final, int cota, bool soloStat, bool stat01,
+                          float factorRamificacion);
+    void MostrarCalculoUCI(int puntaje, SALIDA_UCI tipo, int cota);
+    // The "stat01:" line alone, for the WinBoard period command.
+    void MostrarInfoStat01();
     // --- end progress output
 
     // --- perft and divide (Perft.cpp): legal move paths counted level by level.
