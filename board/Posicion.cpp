@@ -7,7 +7,7 @@
 #include "board/Random.h"
 #include "frontend/Config.h"
 #include "search/Busqueda.h"
-#include "search/Evaluacion.h"
+#include "search/EvaluacionMaterial.h"
 #include "search/Tiempo.h"
 
 CPosicion gPos;
