@@ -4,8 +4,10 @@ beside the suite, the refused answers, and the lines typed while a suite runs.""
 import os
 import re
 import shutil
+import signal
 import struct
 import subprocess
+import time
 
 from enginedriver import EngineTest, run
 
@@ -29,6 +31,14 @@ OUTCOMES = [
     None,             # empty line
     ("Qb8+", True),
 ]
+# Positions that take their whole time.
+SLOW = [
+    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - bm e4;",
+    "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - bm Qxf6;",
+    "rnbqkb1r/pp1p1ppp/5n2/2pPp3/8/8/PPP1PPPP/RNBQKBNR w KQkq e6 bm dxe6;",
+]
+SLOW_FILE = "".join(l + "\n" for l in SLOW)
+
 # The mate-in-2 lines and their keys in coordinates, for stockfish.
 MATE_KEYS = {0: "d5f6", 1: "d5f6", 2: "b5d5", 8: "b3b8"}
 NO_KINGS = ["FEN error: There isn't white king", "FEN error: There isn't black king"]
@@ -137,6 +147,23 @@ class EpdTest(EngineTest):
                 if not l.startswith("## ") and not re.match(r"^ *\d+ ", l)]
         return "\n".join(ours)
 
+    def test_suite_console_lines_and_both_files(self):
+        e = self.start()
+        shutil.copy(SUITE, e.path("suite.epd"))
+        self.start_suite(e, "suite.epd", 1)
+        rows = suite_rows()
+        found = sum(1 for _, _, solved in rows if solved)
+        # Per position: its header with the byte 0xA7, the line, the verdict and
+        # the running count; the search may print its own lines in between.
+        self.assertRegex(self.finish_suite(e),
+                         "^" + console_pattern(suite_outputs(), found, len(rows)) + "$")
+        with open(e.path("suite-results.txt")) as f:
+            self.assertRegex(f.read(), "^" + results_pattern("suite.epd", 1, rows) + "$")
+        with open(e.path("suite-notfound.epd")) as f:
+            self.assertEqual(f.read(), "".join(l + "\n" for l, _, solved in rows if not solved))
+        e.send("quit")
+        self.assertExit(e, 0)
+
     def test_second_run_appends_and_names_follow_the_file(self):
         # A directory with a dot, a file named with a path: the files go beside it.
         e = self.start()
@@ -205,6 +232,56 @@ class EpdTest(EngineTest):
         e.send("epdtest")
         e.close_input()
         self.assertExit(e, 0)
+
+    def test_xboard_during_a_suite_switches_after_it(self):
+        e = self.start({"slow.epd": SLOW_FILE})
+        self.start_suite(e, "slow.epd", 1)
+        e.expect(r"^Position N\ufffd 1:$")
+        e.send("xboard")
+        e.expect(r"^Partial results: \d/3$", 5)
+        self.finish_suite(e, 10)
+        self.assertEqual(e.next_line(), "feature done=0")
+        e.send("quit")
+        self.assertExit(e, 0)
+
+    def test_test_command_during_a_suite_is_dropped(self):
+        e = self.start({"slow.epd": SLOW_FILE})
+        self.start_suite(e, "slow.epd", 1)
+        e.expect(r"^Position N\ufffd 1:$")
+        e.send("epdtest")
+        e.send("evaltest")
+        e.send("slow.epd")
+        self.finish_suite(e, 10)
+        self.assertEqual(e.read_for(1.0), [])
+        with open(e.path("slow-results.txt")) as f:
+            self.assertEqual(f.read().count("Result: "), 3)
+        e.send("quit")
+        self.assertExit(e, 0)
+
+    def test_quit_during_a_suite_ends_at_once_keeping_finished_positions(self):
+        e = self.start({"slow.epd": SLOW_FILE})
+        self.start_suite(e, "slow.epd", 1)
+        e.expect(r"^Partial results: \d/1$", 5)
+        e.expect(r"^Position N\ufffd 2:$")
+        sent = time.monotonic()
+        e.send("quit")
+        self.assertExit(e, 0, 2)
+        self.assertLess(time.monotonic() - sent, 0.9)
+        with open(e.path("slow-results.txt")) as f:
+            text = f.read()
+        self.assertEqual(text.count("Result: "), 1)
+        self.assertTrue(text.endswith(DASHES + "\n" + SLOW[1] + "\n"), text)
+
+    def test_a_killed_suite_keeps_finished_positions(self):
+        e = self.start({"slow.epd": SLOW_FILE})
+        self.start_suite(e, "slow.epd", 1)
+        e.expect(r"^Partial results: \d/1$", 5)
+        e.proc.send_signal(signal.SIGKILL)
+        e.wait()
+        with open(e.path("slow-results.txt")) as f:
+            self.assertEqual(f.read().count("Result: "), 1)
+        with open(e.path("slow-notfound.epd")) as f:
+            self.assertIn(f.read(), ["", SLOW[0] + "\n"])
 
     def test_mate_keys_are_the_only_mates_in_two(self):
         path = stockfish()
