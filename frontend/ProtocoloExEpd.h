@@ -41,6 +41,11 @@ bool MismoSAN(const std::string& san, const std::string& operando);
 // nothing.
 bool ResuelveEPD(const char* linea, const std::string& san);
 
+// The results file's line for one search, without its line end: the score in
+// pawns and the time in seconds, both with two decimals.
+std::string LineaJugadaEPD(const std::string& san, int puntaje, int profundidad,
+                           uint32_t centisegundos, uint64_t nodos);
+
 // The leading decimal integer of a typed answer (spaces before it, a sign),
 // 0 when there is none; its magnitude stops at `maximo` (below INT64_MAX / 10),
 // so no text overflows.

@@ -97,10 +97,9 @@ void CProtocoloEx::CmdExtraEPDTest() {
         const std::string san = gPos.Mov2San(m);
         suma.Agregar(estadisticas);
         const uint32_t centisegundos = CTiempo::Transcurrido(busqueda.tiempoInicio);
-        std::fprintf(resultados,
-                     "Zelvar's move: %s Eval: %.2f Depth: %d Time: %.2f Nodes: %" PRIu64 "\n\n",
-                     san.c_str(), busqueda.puntaje / 100.0, busqueda.profIteracion,
-                     centisegundos / 100.0, estadisticas.nodos);
+        const std::string jugada = LineaJugadaEPD(san, busqueda.puntaje, busqueda.profIteracion,
+                                                  centisegundos, estadisticas.nodos);
+        std::fprintf(resultados, "%s\n\n", jugada.c_str());
 
         if (CmdExtraCheqSolEPD(gPos, linea.c_str(), m)) {
             resueltas++;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cinttypes>
 
 #include "frontend/ProtocoloExEpd.h"
 
@@ -102,6 +103,14 @@ bool ResuelveEPD(const char* linea, const std::string& san) {
     if (hayBM) return enBM;
     const bool enAM = nombrada("am", hayAM);
     return hayAM && !enAM;
+}
+
+std::string LineaJugadaEPD(const std::string& san, int puntaje, int profundidad,
+                           uint32_t centisegundos, uint64_t nodos) {
+    char numeros[160];
+    std::snprintf(numeros, sizeof numeros, " Eval: %.2f Depth: %d Time: %.2f Nodes: %" PRIu64,
+                  puntaje / 100.0, profundidad, centisegundos / 100.0, nodos);
+    return "Zelvar's move: " + san + numeros;
 }
 
 int64_t LeerEnteroAcotado(const char* texto, int64_t maximo) {

@@ -119,6 +119,24 @@ TEST(EpdSolucion, NoMoveSolvesNothing) {
 }
 
 // clang-format off
+struct CasoJugada { int puntaje; int profundidad; uint32_t centisegundos; uint64_t nodos; const char* linea; };
+const CasoJugada kJugadas[] = {
+    {35, 9, 501, 123456, "Zelvar's move: Nf3 Eval: 0.35 Depth: 9 Time: 5.01 Nodes: 123456"},
+    {-35, 1, 0, 0,       "Zelvar's move: Nf3 Eval: -0.35 Depth: 1 Time: 0.00 Nodes: 0"},
+    {32765, 2, 7, 10,    "Zelvar's move: Nf3 Eval: 327.65 Depth: 2 Time: 0.07 Nodes: 10"},
+    {0, 41, 4294967295u, 6000000000u,
+     "Zelvar's move: Nf3 Eval: 0.00 Depth: 41 Time: 42949672.95 Nodes: 6000000000"},
+};
+// clang-format on
+
+TEST(EpdResultados, MoveLineWithTwoDecimals) {
+    for (const CasoJugada& caso : kJugadas)
+        EXPECT_EQ(
+            LineaJugadaEPD("Nf3", caso.puntaje, caso.profundidad, caso.centisegundos, caso.nodos),
+            caso.linea);
+}
+
+// clang-format off
 struct CasoEntero { const char* texto; int64_t valor; };
 const CasoEntero kEnteros[] = {
     {"5", 5}, {"  12 seconds", 12}, {"+4", 4}, {"0", 0}, {"-3", -3}, {"soon", 0}, {"", 0},
