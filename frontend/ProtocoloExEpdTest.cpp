@@ -31,7 +31,7 @@ float Porcentaje(int64_t parte, int64_t todo) {
 }  // namespace
 
 bool CProtocoloEx::CmdExtraCheqSolEPD(CPosicion& pos, const char* linea, CMove m) {
-    // No move solves nothing, not even an "am" line.
+    // Without a move nothing is solved, not even an "am" line.
     return m != NO_MOV && ResuelveEPD(linea, pos.Mov2San(m));
 }
 

@@ -74,12 +74,14 @@ struct CasoSolucion { const char* linea; const char* coord; const char* san; boo
 const CasoSolucion kSoluciones[] = {
     {"4k3/8/8/8/8/8/8/4K1N1 w - - bm Nf3;",                 "g1f3", "Nf3",   true},
     {"4k3/8/8/8/8/8/8/4K1N1 w - - bm Nf3;",                 "g1e2", "Ne2",   false},
-    // A checking move solves with and without the sign in the line.
+    // A checking move solves with and without the sign in the line (a substring
+    // search over the line misses "Nf3+" in "bm Nf3").
     {"8/8/8/4k3/8/8/8/4K1N1 w - - bm Nf3;",                 "g1f3", "Nf3+",  true},
     {"8/8/8/4k3/8/8/8/4K1N1 w - - bm Nf3+;",                "g1f3", "Nf3+",  true},
     {"4k3/8/8/8/8/8/8/4K1N1 w - - bm Nf3+;",                "g1f3", "Nf3",   true},
     {"6k1/5ppp/8/8/8/8/8/R5K1 w - - bm Ra8;",               "a1a8", "Ra8#",  true},
-    // Whole moves only: e4 is not Re4, and names outside "bm" count for nothing.
+    // Whole moves only: e4 is not Re4, and names outside "bm" count for nothing
+    // (a substring search finds "e4" in all of these).
     {"7k/8/8/8/R7/8/4P3/4K3 w - - bm Re4;",                 "e2e4", "e4",    false},
     {"7k/8/8/8/R7/8/4P3/4K3 w - - bm Re4;",                 "a4e4", "Re4",   true},
     {"7k/8/8/8/R7/8/4P3/4K3 w - - bm e3; id \"e4\";",       "e2e4", "e4",    false},
@@ -88,7 +90,8 @@ const CasoSolucion kSoluciones[] = {
     {"7k/8/8/8/R7/8/4P3/4K3 w - - bm Re4 e4;",              "e2e4", "e4",    true},
     {"7k/8/8/8/R7/8/4P3/4K3 w - - bm e4",                   "e2e4", "e4",    true},
     {"7k/8/8/8/R7/8/4P3/4K3 w - - 0 1 bm e4;",              "e2e4", "e4",    true},
-    // "am": any move it does not name; "bm" in an id makes no "bm" line.
+    // "am": any move it does not name; "bm" in an id makes no "bm" line (a
+    // substring search takes the id for the operation).
     {"7k/8/8/8/R7/8/4P3/4K3 w - - am e4;",                  "e2e4", "e4",    false},
     {"7k/8/8/8/R7/8/4P3/4K3 w - - am e4;",                  "e2e3", "e3",    true},
     {"7k/8/8/8/R7/8/4P3/4K3 w - - am e4; id \"bm e3\";",    "e2e3", "e3",    true},

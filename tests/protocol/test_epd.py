@@ -215,6 +215,17 @@ class EpdTest(EngineTest):
         self.assertEqual(e.next_line(), "EPD Filename: I can't open the file d.epd!")
         self.assertEqual(e.read_for(0.3), [])
         self.assertEqual(sorted(os.listdir(e.dir)), ["d.epd", "s.epd"])
+        # Output files that cannot be opened for appending.
+        os.mkdir(e.path("s-results.txt"))
+        self.start_suite(e, "s.epd", 1)
+        self.assertEqual(e.next_line(), "EPD Filename: Seconds per position: "
+                         "I couldn't open file s-results.txt for printing the results!")
+        os.rmdir(e.path("s-results.txt"))
+        os.mkdir(e.path("s-notfound.epd"))
+        self.start_suite(e, "s.epd", 1)
+        self.assertEqual(e.next_line(), "EPD Filename: Seconds per position: "
+                         "I couldn't open file s-notfound.epd for store not found positions!")
+        self.assertEqual(e.read_for(0.3), [])
         e.send("quit")
         self.assertExit(e, 0)
 
