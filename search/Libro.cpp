@@ -72,12 +72,19 @@ bool CLibro::BuscarEntrada(CPosicion& pos, CEntradaLibro& rec) {
 
 std::string CLibro::Flag2Str(uint32_t flag) {
     switch (flag) {
-        case LIBRO_MUY_BUENA: return "!!";
-        case LIBRO_BUENA: return "!";
-        case LIBRO_INTERESANTE: return "!?";
-        case LIBRO_DUDOSA: return "?!";
-        case LIBRO_MALA: return "?";
-        case LIBRO_MUY_MALA: return "??";
-        default: return " ";
+        case LIBRO_MUY_BUENA:
+            return "!!";
+        case LIBRO_BUENA:
+            return "!";
+        case LIBRO_INTERESANTE:
+            return "!?";
+        case LIBRO_DUDOSA:
+            return "?!";
+        case LIBRO_MALA:
+            return "?";
+        case LIBRO_MUY_MALA:
+            return "??";
+        default:
+            return " ";
     }
 }

@@ -9,8 +9,8 @@ namespace {
 
 constexpr int MAX_CANDIDATOS = 256;
 constexpr int64_t PESO_MINIMO = -32767;
-constexpr int64_t FRACCION_SORTEO = 15;  // in the draw: 15 w > the best weight
-constexpr float MARGEN_SORTEO = 1.2f;    // the random term reaches 1.2 times the best
+constexpr int64_t FRACCION_SORTEO = 15;              // in the draw: 15 w > the best weight
+constexpr float MARGEN_SORTEO = 1.2f;                // the random term reaches 1.2 times the best
 constexpr float ESCALA_RAND = 1.0f / 2147483648.0f;  // 2^-31: glibc's rand() range
 
 // The legal moves in generation order: the evasions in check, else the
@@ -33,13 +33,20 @@ int VecesEnPartida(const CPosicion& pos) {
 
 int64_t PesoAnotado(int64_t w, uint32_t flag) {
     switch (flag) {
-        case LIBRO_MUY_BUENA: return w * 4;
-        case LIBRO_BUENA: return w * 3;
-        case LIBRO_INTERESANTE: return w * 2;
-        case LIBRO_DUDOSA: return w / 2;
-        case LIBRO_MALA: return w / 3;
-        case LIBRO_MUY_MALA: return w / 4;
-        default: return w;
+        case LIBRO_MUY_BUENA:
+            return w * 4;
+        case LIBRO_BUENA:
+            return w * 3;
+        case LIBRO_INTERESANTE:
+            return w * 2;
+        case LIBRO_DUDOSA:
+            return w / 2;
+        case LIBRO_MALA:
+            return w / 3;
+        case LIBRO_MUY_MALA:
+            return w / 4;
+        default:
+            return w;
     }
 }
 
@@ -86,7 +93,8 @@ CMove CLibro::ElegirMov(CPosicion& pos) {
     int64_t sumaB = 0, sumaN = 0, sumaT = 0;
     const int64_t partidas = ContarRespuestas(pos, numRespuestas, sumaB, sumaN, sumaT);
     if (numRespuestas == 0) {
-        if (consola != nullptr) consola->EscribirLog("This position don't have moves in the book\n");
+        if (consola != nullptr)
+            consola->EscribirLog("This position don't have moves in the book\n");
         return NO_MOV;
     }
     if (consola != nullptr) {
@@ -130,8 +138,8 @@ CMove CLibro::ElegirMov(CPosicion& pos) {
     for (int i = 0; i < numCandidatos; i++) {
         if (FRACCION_SORTEO * pesos[i] > max) {
             const float r = static_cast<float>(std::rand());
-            pesos[i] += static_cast<int64_t>(r * ESCALA_RAND *
-                                             (static_cast<float>(max) * MARGEN_SORTEO));
+            pesos[i] +=
+                static_cast<int64_t>(r * ESCALA_RAND * (static_cast<float>(max) * MARGEN_SORTEO));
         } else {
             pesos[i] = 0;
         }

@@ -18,9 +18,9 @@ namespace {
 
 constexpr std::size_t CACHE_INICIAL = 1u << 20;  // until the adapter sizes it
 constexpr std::size_t CACHE_MINIMA = 32;
-constexpr int FRACCION_WDL = 0;                  // only distance-to-mate probes are made
+constexpr int FRACCION_WDL = 0;  // only distance-to-mate probes are made
 constexpr char LETRAS_CLASES[CLASES_TB + 1] = "pnbrq";
-constexpr char ORDEN_GAVIOTA[] = "qrbnp";       // the order of the men in a file name
+constexpr char ORDEN_GAVIOTA[] = "qrbnp";  // the order of the men in a file name
 
 bool libreriaCargada = false;
 const char** rutas = nullptr;
@@ -96,7 +96,8 @@ bool LeerNombreMaterial(const std::string& raiz, CMaterialTb& material) {
             material.hombres++;
             continue;
         }
-        const char* clase = lado < 0 ? nullptr : std::char_traits<char>::find(LETRAS_CLASES, CLASES_TB, c);
+        const char* clase =
+            lado < 0 ? nullptr : std::char_traits<char>::find(LETRAS_CLASES, CLASES_TB, c);
         if (clase == nullptr) return false;
         material.cuentas[CLASES_TB * lado + (clase - LETRAS_CLASES)]++;
         material.hombres++;
@@ -106,7 +107,8 @@ bool LeerNombreMaterial(const std::string& raiz, CMaterialTb& material) {
     for (int l = 0; l < 2; l++) {
         canonico += 'k';
         for (const char* c = ORDEN_GAVIOTA; *c != '\0'; c++) {
-            const int i = static_cast<int>(std::char_traits<char>::find(LETRAS_CLASES, CLASES_TB, *c) - LETRAS_CLASES);
+            const int i = static_cast<int>(
+                std::char_traits<char>::find(LETRAS_CLASES, CLASES_TB, *c) - LETRAS_CLASES);
             canonico.append(material.cuentas[CLASES_TB * l + i], *c);
         }
     }
@@ -133,9 +135,10 @@ int IInitializeTb(char* directorios) {
         if (a.esquema != esquema) continue;
         if (std::find(dirs.begin(), dirs.end(), a.directorio) == dirs.end())
             dirs.push_back(a.directorio);
-        const bool conocido = std::any_of(materiales.begin(), materiales.end(), [&](const CMaterialTb& m) {
-            return std::equal(m.cuentas, m.cuentas + 2 * CLASES_TB, a.material.cuentas);
-        });
+        const bool conocido =
+            std::any_of(materiales.begin(), materiales.end(), [&](const CMaterialTb& m) {
+                return std::equal(m.cuentas, m.cuentas + 2 * CLASES_TB, a.material.cuentas);
+            });
         if (conocido || materiales.size() >= static_cast<std::size_t>(MAX_TABLAS_TB)) continue;
         materiales.push_back(a.material);
         hombres = std::max(hombres, a.material.hombres);

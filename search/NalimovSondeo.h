@@ -15,10 +15,10 @@ using INDEX = uint64_t;
 // mirrored).
 using PfnCalcIndex = INDEX (*)(int* primera, int* segunda, int alPaso, int invertir);
 
-constexpr int SIN_VALOR_TB = 32767;   // L_TbtProbeTable: no value
-constexpr int SIN_AL_PASO_TB = 127;   // no en-passant square
-constexpr int SLOT_REY_TB = 15;       // the king's slot of a square list
-constexpr int SLOTS_POR_CLASE_TB = 3; // slots of each kind but the king's
+constexpr int SIN_VALOR_TB = 32767;    // L_TbtProbeTable: no value
+constexpr int SIN_AL_PASO_TB = 127;    // no en-passant square
+constexpr int SLOT_REY_TB = 15;        // the king's slot of a square list
+constexpr int SLOTS_POR_CLASE_TB = 3;  // slots of each kind but the king's
 
 // Scans the list of directories, split at "," or ";" (empty: the working
 // directory), and loads the tables found; the most men of them, 0 when none.
@@ -52,8 +52,7 @@ struct COperacionesSondeo {
     int (*L_TbtProbeTable)(int, int, INDEX);
     void (*TerminarTb)();
 };
-constexpr COperacionesSondeo SONDEO_GAVIOTA = {IInitializeTb,         FTbSetCacheSize,
-                                               IDescFindFromCounters, FRegisteredFun,
-                                               PfnIndCalcFun,         L_TbtProbeTable,
-                                               TerminarTb};
+constexpr COperacionesSondeo SONDEO_GAVIOTA = {
+    IInitializeTb,   FTbSetCacheSize, IDescFindFromCounters, FRegisteredFun, PfnIndCalcFun,
+    L_TbtProbeTable, TerminarTb};
 extern COperacionesSondeo sondeo;

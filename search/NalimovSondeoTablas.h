@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-constexpr int MAX_TABLAS_TB = 512;   // ids the layer hands out; more files are ignored
-constexpr int MAX_HOMBRES_TB = 8;    // men an index can pack, kings included
-constexpr int CLASES_TB = 5;         // pawn, knight, bishop, rook, queen
+constexpr int MAX_TABLAS_TB = 512;  // ids the layer hands out; more files are ignored
+constexpr int MAX_HOMBRES_TB = 8;   // men an index can pack, kings included
+constexpr int CLASES_TB = 5;        // pawn, knight, bishop, rook, queen
 
 struct CMaterialTb {
     int cuentas[2 * CLASES_TB];  // as IDescFindFromCounters takes them

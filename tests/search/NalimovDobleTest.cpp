@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/board/PosicionPrueba.h"
 #include "frontend/Consola.h"
 #include "search/Nalimov.h"
 #include "search/NalimovSondeo.h"
+#include "tests/board/PosicionPrueba.h"
 #include "tests/search/TablasGaviota.h"
 
 namespace {
@@ -88,33 +88,111 @@ TEST_F(NalimovDoble, ListasCuentasLadoYAlPaso) {
     };
     const Fila filas[] = {
         // KRK, White to move, the rook side White.
-        {"4k3/8/8/8/8/8/8/R3K3", 1, SIN_AL_PASO, 1,
-         {0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, {{9, T("a1")}, {15, T("e1")}}, {{15, T("e8")}}, 0, 0, 127},
+        {"4k3/8/8/8/8/8/8/R3K3",
+         1,
+         SIN_AL_PASO,
+         1,
+         {0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
+         {{9, T("a1")}, {15, T("e1")}},
+         {{15, T("e8")}},
+         0,
+         0,
+         127},
         // Black holds the rook: only the colour-reversed table exists, so the
         // lists swap and the side flips.
-        {"r3k3/8/8/8/8/8/8/4K3", 0, SIN_AL_PASO, -1,
-         {0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {{9, T("a8")}, {15, T("e8")}}, {{15, T("e1")}}, 1, 0, 127},
-        {"r3k3/8/8/8/8/8/8/4K3", 1, SIN_AL_PASO, -1,
-         {0, 0, 0, 0, 0, 0, 0, 0, 1, 0}, {{9, T("a8")}}, {{15, T("e1")}}, 1, 1, 127},
+        {"r3k3/8/8/8/8/8/8/4K3",
+         0,
+         SIN_AL_PASO,
+         -1,
+         {0, 0, 0, 0, 0, 0, 0, 0, 1, 0},
+         {{9, T("a8")}, {15, T("e8")}},
+         {{15, T("e1")}},
+         1,
+         0,
+         127},
+        {"r3k3/8/8/8/8/8/8/4K3",
+         1,
+         SIN_AL_PASO,
+         -1,
+         {0, 0, 0, 0, 0, 0, 0, 0, 1, 0},
+         {{9, T("a8")}},
+         {{15, T("e1")}},
+         1,
+         1,
+         127},
         // Each kind from its slot, lowest engine square (the a8 side) first.
-        {"R7/7k/8/8/8/8/PP6/1NB1K3", 0, SIN_AL_PASO, 1,
+        {"R7/7k/8/8/8/8/PP6/1NB1K3",
+         0,
+         SIN_AL_PASO,
+         1,
          {2, 1, 1, 1, 0, 0, 0, 0, 0, 0},
          {{0, T("a2")}, {1, T("b2")}, {3, T("b1")}, {6, T("c1")}, {9, T("a8")}, {15, T("e1")}},
-         {{15, T("h7")}}, 0, 1, 127},
-        {"R7/7k/8/8/8/8/8/R3K3", 1, SIN_AL_PASO, 1,
-         {0, 0, 0, 2, 0, 0, 0, 0, 0, 0}, {{9, T("a8")}, {10, T("a1")}}, {{15, T("h7")}}, 0, 0, 127},
-        {"4k3/8/8/8/8/8/8/q1q1K2q", 1, SIN_AL_PASO, -1,
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 3}, {{12, T("a1")}, {13, T("c1")}, {14, T("h1")}}, {}, 1, 1, 127},
+         {{15, T("h7")}},
+         0,
+         1,
+         127},
+        {"R7/7k/8/8/8/8/8/R3K3",
+         1,
+         SIN_AL_PASO,
+         1,
+         {0, 0, 0, 2, 0, 0, 0, 0, 0, 0},
+         {{9, T("a8")}, {10, T("a1")}},
+         {{15, T("h7")}},
+         0,
+         0,
+         127},
+        {"4k3/8/8/8/8/8/8/q1q1K2q",
+         1,
+         SIN_AL_PASO,
+         -1,
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 3},
+         {{12, T("a1")}, {13, T("c1")}, {14, T("h1")}},
+         {},
+         1,
+         1,
+         127},
         // En passant: kept when a pawn of the side to move takes there.
-        {"4k3/8/8/3pP3/8/8/8/4K3", 1, Sq("d6"), 1,
-         {1, 0, 0, 0, 0, 1, 0, 0, 0, 0}, {{0, T("e5")}}, {{0, T("d5")}}, 0, 0, T("d6")},
-        {"4k3/8/8/8/3Pp3/8/8/4K3", 0, Sq("d3"), 1,
-         {1, 0, 0, 0, 0, 1, 0, 0, 0, 0}, {{0, T("d4")}}, {{0, T("e4")}}, 0, 1, T("d3")},
+        {"4k3/8/8/3pP3/8/8/8/4K3",
+         1,
+         Sq("d6"),
+         1,
+         {1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
+         {{0, T("e5")}},
+         {{0, T("d5")}},
+         0,
+         0,
+         T("d6")},
+        {"4k3/8/8/8/3Pp3/8/8/4K3",
+         0,
+         Sq("d3"),
+         1,
+         {1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
+         {{0, T("d4")}},
+         {{0, T("e4")}},
+         0,
+         1,
+         T("d3")},
         // No pawn of the mover reaches the square (the other side's pawn would).
-        {"4k3/8/8/3p4/8/8/8/4K3", 1, Sq("d6"), -1,
-         {0, 0, 0, 0, 0, 1, 0, 0, 0, 0}, {{0, T("d5")}}, {}, 1, 1, 127},
-        {"4k3/8/8/3pP3/8/8/8/4K3", 0, Sq("d6"), 1,
-         {1, 0, 0, 0, 0, 1, 0, 0, 0, 0}, {}, {}, 0, 1, 127},
+        {"4k3/8/8/3p4/8/8/8/4K3",
+         1,
+         Sq("d6"),
+         -1,
+         {0, 0, 0, 0, 0, 1, 0, 0, 0, 0},
+         {{0, T("d5")}},
+         {},
+         1,
+         1,
+         127},
+        {"4k3/8/8/3pP3/8/8/8/4K3",
+         0,
+         Sq("d6"),
+         1,
+         {1, 0, 0, 0, 0, 1, 0, 0, 0, 0},
+         {},
+         {},
+         0,
+         1,
+         127},
     };
     tablas.hombres = 32;  // room for the seven men of one row
     for (const Fila& f : filas) {
@@ -125,8 +203,10 @@ TEST_F(NalimovDoble, ListasCuentasLadoYAlPaso) {
         int puntaje = 99;
         EXPECT_TRUE(tablas.LeerTablas(*pos, 1, puntaje));
         EXPECT_EQ(std::vector<int>(g.cuentas, g.cuentas + 10), f.cuentas);
-        for (auto [slot, casilla] : f.primera) EXPECT_EQ(g.primera[slot], casilla) << "first " << slot;
-        for (auto [slot, casilla] : f.segunda) EXPECT_EQ(g.segunda[slot], casilla) << "second " << slot;
+        for (auto [slot, casilla] : f.primera)
+            EXPECT_EQ(g.primera[slot], casilla) << "first " << slot;
+        for (auto [slot, casilla] : f.segunda)
+            EXPECT_EQ(g.segunda[slot], casilla) << "second " << slot;
         EXPECT_EQ(g.invertir, f.invertir);
         EXPECT_EQ(g.ladoReg, f.lado);
         EXPECT_EQ(g.ladoIdx, f.lado);
@@ -145,10 +225,10 @@ TEST_F(NalimovDoble, ValoresAPuntajes) {
         bool hay;
         int puntaje;
     } filas[] = {
-        {32767, 1, false, 12345}, {32767, 4, false, 12345},  // no value: score untouched
-        {0, 1, true, 0},          {0, 4, true, 0},
-        {32757, 4, true, 32744},  // mate in 10 at ply 4
-        {32757, 1, true, 32747},  {32766, 1, true, 32765},  // mate in 1
+        {32767, 1, false, 12345},  {32767, 4, false, 12345},  // no value: score untouched
+        {0, 1, true, 0},           {0, 4, true, 0},
+        {32757, 4, true, 32744},                               // mate in 10 at ply 4
+        {32757, 1, true, 32747},   {32766, 1, true, 32765},    // mate in 1
         {-32766, 1, true, -32766}, {-32766, 4, true, -32763},  // mated now
         {-32760, 1, true, -32754}, {-32760, 4, true, -32751},  // mated in 6
     };
@@ -186,10 +266,10 @@ TEST_F(NalimovDoble, HombresContadosAntesDeEscribir) {
         const char* colocacion;
         int hombres;
     } filas[] = {
-        {"4k3/8/8/8/8/8/PPPP4/4K3", 5},     // 6 men against 5-men tables
-        {"4k3/8/8/8/8/8/8/QQQQK3", 32},     // four queens: the fourth would be the king's slot
-        {"4k3/8/8/8/8/8/8/QQQQQK2", 32},    // five queens run past the list
-        {"4k3/8/8/8/8/8/RRRRRRRR/4K3", 32}, // eight rooks
+        {"4k3/8/8/8/8/8/PPPP4/4K3", 5},      // 6 men against 5-men tables
+        {"4k3/8/8/8/8/8/8/QQQQK3", 32},      // four queens: the fourth would be the king's slot
+        {"4k3/8/8/8/8/8/8/QQQQQK2", 32},     // five queens run past the list
+        {"4k3/8/8/8/8/8/RRRRRRRR/4K3", 32},  // eight rooks
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR", 32},  // eight pawns a side
     };
     for (const auto& f : filas) {

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/board/PosicionPrueba.h"
 #include "frontend/Consola.h"
 #include "search/Nalimov.h"
+#include "tests/board/PosicionPrueba.h"
 #include "tests/search/LogCapturado.h"
 #include "tests/search/TablasGaviota.h"
 
@@ -156,8 +156,8 @@ TEST(NalimovInicio, MuchasDamasOTorresEnElReporte) {
     CTablasFinales tablas;
     tablas.Iniciar(DirGaviota(), 1u << 20);
     auto pos = NuevaPosicion();
-    for (const char* colocacion : {"4k3/8/8/8/8/8/8/QQQQQK2", "4k3/8/8/8/8/8/RRRRRRRR/4K3",
-                                   "qqqqqk2/8/8/8/8/8/8/4K3"}) {
+    for (const char* colocacion :
+         {"4k3/8/8/8/8/8/8/QQQQQK2", "4k3/8/8/8/8/8/RRRRRRRR/4K3", "qqqqqk2/8/8/8/8/8/8/4K3"}) {
         Montar(*pos, colocacion, 1);
         int puntaje = 1;
         EXPECT_FALSE(tablas.LeerTablas(*pos, 1, puntaje));
