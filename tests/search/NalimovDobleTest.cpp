@@ -268,8 +268,8 @@ TEST_F(NalimovDoble, HombresContadosAntesDeEscribir) {
     } filas[] = {
         {"4k3/8/8/8/8/8/PPPP4/4K3", 5},      // 6 men against 5-men tables
         {"4k3/8/8/8/8/8/8/QQQQK3", 32},      // four queens: the fourth would be the king's slot
-        {"4k3/8/8/8/8/8/8/QQQQQK2", 32},     // five queens run past the list
-        {"4k3/8/8/8/8/8/RRRRRRRR/4K3", 32},  // eight rooks
+        {"6k1/8/8/8/8/8/8/QQQQQK2", 32},     // five queens run past the list
+        {"k7/8/8/8/8/8/1RRRRRRR/1RK5", 32},  // eight rooks
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR", 32},  // eight pawns a side
     };
     for (const auto& f : filas) {
@@ -287,7 +287,7 @@ TEST_F(NalimovDoble, HombresContadosAntesDeEscribir) {
 
 TEST_F(NalimovDoble, ReporteSinLineaParaLoQueNoTieneValor) {
     tablas.hombres = 32;
-    Montar(*pos, "4k3/8/8/8/8/8/8/QQQQQK2", 1);
+    Montar(*pos, "6k1/8/8/8/8/8/8/QQQQQK2", 1);
     testing::internal::CaptureStdout();
     tablas.Reporte(*pos);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "five queens: no move probed";

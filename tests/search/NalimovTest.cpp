@@ -157,7 +157,7 @@ TEST(NalimovInicio, MuchasDamasOTorresEnElReporte) {
     tablas.Iniciar(DirGaviota(), 1u << 20);
     auto pos = NuevaPosicion();
     for (const char* colocacion :
-         {"4k3/8/8/8/8/8/8/QQQQQK2", "4k3/8/8/8/8/8/RRRRRRRR/4K3", "qqqqqk2/8/8/8/8/8/8/4K3"}) {
+         {"6k1/8/8/8/8/8/8/QQQQQK2", "k7/8/8/8/8/8/1RRRRRRR/1RK5", "qqqqqk2/8/8/8/8/8/8/4K3"}) {
         Montar(*pos, colocacion, 1);
         int puntaje = 1;
         EXPECT_FALSE(tablas.LeerTablas(*pos, 1, puntaje));
