@@ -123,6 +123,7 @@ TEST_F(Libro, SinArchivoVacioOSinJugadas) {
     EXPECT_NE(log.Texto().find("I can't open file nolibro.bin!\n"), std::string::npos);
     EscribirRegistros("vacio.bin", {});
     EXPECT_EQ(Elegir("vacio.bin"), NO_MOV);
+    EXPECT_EQ(Elegir("."), NO_MOV) << "a directory opens but gives no record";
     EscribirLibro("ajeno.bin", {{"e2e4 e7e5", 10, 0, 0, 0}, {"d2d4 d7d5 c2c4", 3, 0, 0, 0}});
     EXPECT_EQ(Elegir("ajeno.bin"), NO_MOV);
     const std::string texto = log.Texto();
@@ -131,7 +132,7 @@ TEST_F(Libro, SinArchivoVacioOSinJugadas) {
          p != std::string::npos;
          p = texto.find("This position don't have moves in the book\n", p + 1))
         n++;
-    EXPECT_EQ(n, 2u) << texto;
+    EXPECT_EQ(n, 3u) << texto;
 }
 
 TEST_F(Libro, ArchivosAlAzarODesordenados) {
