@@ -2,6 +2,7 @@
 // cut between the cheap terms and the piece loops.
 #include "search/Evaluacion.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "frontend/Config.h"
