@@ -9,6 +9,7 @@ import struct
 import subprocess
 import time
 
+import gaviota
 from enginedriver import EngineTest, run
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -38,6 +39,15 @@ SLOW = [
     "rnbqkb1r/pp1p1ppp/5n2/2pPp3/8/8/PPP1PPPP/RNBQKBNR w KQkq e6 bm dxe6;",
 ]
 SLOW_FILE = "".join(l + "\n" for l in SLOW)
+
+# KRK lines, both colourings, whose key is the only shortest mate (13 moves),
+# which the search finds in its second only with the tables.
+KRK = [
+    "8/8/2R5/8/6k1/8/8/1K6 w - - bm Rc5;",
+    "1k6/8/8/6K1/8/2r5/8/8 b - - bm Rc4;",
+    "1k6/8/8/8/8/8/R7/7K w - - bm Rc2;",
+    "7k/r7/8/8/8/8/8/1K6 b - - bm Rc7;",
+]
 
 # The mate-in-2 lines and their keys in coordinates, for stockfish.
 MATE_KEYS = {0: "d5f6", 1: "d5f6", 2: "b5d5", 8: "b3b8"}
@@ -300,6 +310,27 @@ class EpdTest(EngineTest):
             self.assertEqual(f.read().count("Result: "), 1)
         with open(e.path("slow-notfound.epd")) as f:
             self.assertIn(f.read(), ["", SLOW[0] + "\n"])
+
+    def test_krk_only_shortest_mates_are_found_beside_the_gaviota_files(self):
+        tables = gaviota.Tables.open("krk")
+        if tables is None:
+            self.skipTest("no Gaviota KRK table or libgaviotatb")
+        for line in KRK:
+            mates = tables.krk_mates(line)
+            key = re.search(r" bm (\S+);", line).group(1)
+            shortest = min(mates.values())
+            self.assertEqual([m for m, p in mates.items() if p == shortest], [key], line)
+        e = self.start({"krk.epd": "".join(l + "\n" for l in KRK)})
+        for name in os.listdir(tables.folder):
+            os.symlink(os.path.join(tables.folder, name), e.path(name))
+        self.start_suite(e, "krk.epd", 1)
+        self.finish_suite(e, 20)
+        self.assertIn("Partial results: %d/%d" % (len(KRK), len(KRK)), e.lines)
+        self.results(e, "krk-results.txt")
+        with open(e.path("krk-notfound.epd")) as f:
+            self.assertEqual(f.read(), "")
+        e.send("quit")
+        self.assertExit(e, 0)
 
     def test_mate_keys_are_the_only_mates_in_two(self):
         path = stockfish()
