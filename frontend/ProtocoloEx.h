@@ -20,7 +20,7 @@ class CProtocoloEx : public CProtocolo {
     void ProcesarEntrada(const char* linea) override;
     void Nucleo() override;
 
-    // The suites (ProtocoloExEpdTest.cpp, ProtocoloExEvalTest.cpp); each asks
+    // The suites (ProtocoloExEpd.cpp, ProtocoloExEval.cpp); each asks
     // for its file and answers on the console.
     void CmdExtraEPDTest();
     void CmdExtraEPDTestEval();

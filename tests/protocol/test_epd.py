@@ -108,19 +108,21 @@ def suite_rows(first=0, last=None):
 QUICK = (3, 8)
 
 
-def console_pattern(outputs, found, total):
+def console_pattern(outputs):
     """The regex of a run's console text from the prompts on: outputs are the
-    texts of the lines in order, each a position's (number, line, solved) or
-    None for a line giving no position."""
+    lines in order, each a position's (line, solved) or None for a line giving
+    no position."""
     text = "EPD Filename: Seconds per position: "
+    found = total = 0
     for output in outputs:
         if output is None:
             text += "".join(l + "\n" for l in NO_KINGS)
             continue
-        number_, line, solved = output
+        line, solved = output
+        total += 1
+        found += solved
         text += "\nPosition N\ufffd %d:\n%s\nSolution %s\nPartial results: %d/%d\n" % (
-            number_, line, "FOUND" if solved else "NOT FOUND",
-            sum(1 for o in outputs[:outputs.index(output) + 1] if o and o[2]), number_)
+            total, line, "FOUND" if solved else "NOT FOUND", found, total)
     text += ("\nFINAL RESULTS:\n---------------\n\n"
              "Found positions            -> %d (%f%%)\n"
              "Not found positions        -> %d (%f%%)\n"
@@ -131,14 +133,8 @@ def console_pattern(outputs, found, total):
 
 
 def suite_outputs():
-    outputs, number_ = [], 0
-    for line, outcome in zip(SUITE_LINES, OUTCOMES):
-        if outcome is None:
-            outputs.append(None)
-        else:
-            number_ += 1
-            outputs.append((number_, line, outcome[1]))
-    return outputs
+    return [None if outcome is None else (line, outcome[1])
+            for line, outcome in zip(SUITE_LINES, OUTCOMES)]
 
 
 class EpdTest(EngineTest):
@@ -173,11 +169,10 @@ class EpdTest(EngineTest):
         shutil.copy(SUITE, e.path("suite.epd"))
         self.start_suite(e, "suite.epd", 1)
         rows = suite_rows()
-        found = sum(1 for _, _, solved in rows if solved)
         # Per position: its header with the byte 0xA7, the line, the verdict and
         # the running count; the search may print its own lines in between.
         self.assertRegex(self.finish_suite(e),
-                         "^" + console_pattern(suite_outputs(), found, len(rows)) + "$")
+                         "^" + console_pattern(suite_outputs()) + "$")
         self.assertRegex(self.results(e, "suite-results.txt"),
                          "^" + results_pattern("suite.epd", 1, rows) + "$")
         with open(e.path("suite-notfound.epd")) as f:
@@ -242,13 +237,13 @@ class EpdTest(EngineTest):
     def test_empty_suite_and_one_without_positions_give_zeros(self):
         e = self.start({"empty.epd": "", "bad.epd": "\n\r\nnonsense\n"})
         self.start_suite(e, "empty.epd", 3)
-        self.assertRegex(self.finish_suite(e), "^" + console_pattern([], 0, 0) + "$")
+        self.assertRegex(self.finish_suite(e), "^" + console_pattern([]) + "$")
         self.assertRegex(self.results(e, "empty-results.txt"),
                          "^" + results_pattern("empty.epd", 3, []) + "$")
         with open(e.path("empty-notfound.epd")) as f:
             self.assertEqual(f.read(), "")
         self.start_suite(e, "bad.epd", 1)
-        self.assertRegex(self.finish_suite(e), "^" + console_pattern([None] * 3, 0, 0) + "$")
+        self.assertRegex(self.finish_suite(e), "^" + console_pattern([None] * 3) + "$")
         self.assertRegex(self.results(e, "bad-results.txt"),
                          "^" + results_pattern("bad.epd", 1, []) + "$")
         e.send("quit")

@@ -1,13 +1,14 @@
 // "epdtest": every position of an EPD file searched for a fixed time, the move
 // checked against the line's "bm" or "am" operation, a report appended to the
 // results file and the unsolved lines to the not-found file.
+#include "frontend/ProtocoloExEpd.h"
+
 #include <cinttypes>
 #include <cstdio>
 #include <string>
 
 #include "frontend/Config.h"
 #include "frontend/ProtocoloEx.h"
-#include "frontend/ProtocoloExEpd.h"
 #include "search/Busqueda.h"
 #include "search/EHash.h"
 #include "search/Estadisticas.h"
@@ -23,7 +24,7 @@ constexpr const char* LINEA_GUIONES =
 constexpr const char* LINEA_IGUALES =
     "================================================================================";
 
-// Part of all, in per cent; 0 when there is nothing to divide by.
+// The share of the whole in per cent; 0 when there is nothing to divide by.
 float Porcentaje(int64_t parte, int64_t todo) {
     return todo > 0 ? static_cast<float>(parte) / static_cast<float>(todo) * 100.0f : 0.0f;
 }
