@@ -93,6 +93,10 @@ void CProtocoloEx::CmdExtraEPDTest() {
         busqueda.profundidadMax = CBusqueda::PROF_RELOJ;
         std::fprintf(resultados, "%s\n", linea.c_str());
         busqueda.tiempoInicio = CTiempo::Tiempo();
+        // A single legal move is answered without a search, which leaves the score
+        // and depth of the previous position's search behind.
+        busqueda.puntaje = 0;
+        busqueda.profIteracion = 0;
         const CMove m = busqueda.Pensar(gPos);
 
         const std::string san = gPos.Mov2San(m);

@@ -173,8 +173,13 @@ class EpdTest(EngineTest):
         # the running count; the search may print its own lines in between.
         self.assertRegex(self.finish_suite(e),
                          "^" + console_pattern(suite_outputs()) + "$")
-        self.assertRegex(self.results(e, "suite-results.txt"),
-                         "^" + results_pattern("suite.epd", 1, rows) + "$")
+        text = self.results(e, "suite-results.txt")
+        self.assertRegex(text, "^" + results_pattern("suite.epd", 1, rows) + "$")
+        # A single legal move is played unsearched: no score or depth of the
+        # mate searched before it.
+        for line, _, _ in suite_rows(*QUICK):
+            self.assertRegex(text, re.escape(line) + r"\nZelvar's move: Nf1\+ Eval: 0\.00 "
+                             r"Depth: 0 Time: \d+\.\d\d Nodes: 0\n")
         with open(e.path("suite-notfound.epd")) as f:
             self.assertEqual(f.read(), "".join(l + "\n" for l, _, solved in rows if not solved))
         e.send("quit")
