@@ -320,9 +320,11 @@ class EpdTest(EngineTest):
             key = re.search(r" bm (\S+);", line).group(1)
             shortest = min(mates.values())
             self.assertEqual([m for m, p in mates.items() if p == shortest], [key], line)
-        e = self.start({"krk.epd": "".join(l + "\n" for l in KRK)})
+        # The tables are looked for once, when the engine starts.
+        folder = self.shared_dir()
         for name in os.listdir(tables.folder):
-            os.symlink(os.path.join(tables.folder, name), e.path(name))
+            os.symlink(os.path.join(tables.folder, name), os.path.join(folder, name))
+        e = self.start({"krk.epd": "".join(l + "\n" for l in KRK)}, folder)
         self.start_suite(e, "krk.epd", 1)
         self.finish_suite(e, 20)
         self.assertIn("Partial results: %d/%d" % (len(KRK), len(KRK)), e.lines)
