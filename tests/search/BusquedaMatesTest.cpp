@@ -76,6 +76,11 @@ TEST(BusquedaMates, DistanciasConocidas) {
         EXPECT_NE((std::string(" ") + f.movs + " ").find(" " + texto + " "), std::string::npos)
             << texto;
         EXPECT_EQ(UltimoPuntaje(salida), "mate " + std::to_string(f.n));
+        // Found beyond the first iterations, the mate fails high out of the
+        // aspiration window and is searched again.
+        if (f.n >= 2) {
+            EXPECT_GT(estadisticas.reBusquedas, 0u);
+        }
         (f.n > 0 ? mates : mateados)++;
         if (f.n < 2) continue;
 
