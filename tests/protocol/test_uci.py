@@ -51,13 +51,16 @@ class States(EngineTest):
             self.skipTest("the search ended before a command could reach it")
         return e
 
-    def command(self, e, line):
-        """Sends one line; the lines printed up to the next "readyok"."""
+    def command(self, e, line, until=None):
+        """Sends one line; the lines printed up to the line matching `until`
+        (when given) and then up to the next "readyok" after it."""
         before = len(e.lines)
         e.send(line)
+        if until:
+            e.expect(until, timeout=20)
         e.send("isready")
         e.expect(r"^readyok$")
-        return not_info(e.lines[before:-1])
+        return not_info(l for l in e.lines[before:-1] if l != "readyok")
 
     def leave(self, e, state):
         """Ends the state; the answers printed in all, and the log."""
@@ -86,7 +89,7 @@ class States(EngineTest):
                 self.assertEqual(self.command(e, "setoption name UseLazyEval value true"), [])
                 out = self.command(e, "position startpos moves e2e4")
                 self.assertEqual(any(l.startswith(" 1 |") for l in out), idle, out)
-                out = self.command(e, "go depth 1")
+                out = self.command(e, "go depth 1", r"^bestmove" if idle else None)
                 self.assertEqual(len(answers(out)), 1 if idle else 0, out)
                 if not idle:
                     self.assertEqual(self.command(e, "xboard"), [])

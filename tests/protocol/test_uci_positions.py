@@ -37,9 +37,15 @@ class MoveLists(EngineTest):
         e.expect(r"^readyok$", timeout=20)
         fen = self.sf.fen(start, moves).split()
         self.assertEqual(drawn_board(e.lines[before:]), (fen[0], fen[1]))
+        before = len(e.lines)
         e.send("go depth 3")
         answer = e.expect(r"^bestmove (\S+)", timeout=30).group(1)
         self.assertIn(answer, self.sf.legal(start, moves))
+        # Every variation shown is a legal line from there.
+        for line in e.lines[before:]:
+            if line.startswith("info") and " pv " in line:
+                pv = line.split(" pv ", 1)[1].split()
+                self.assertTrue(self.sf.line_is_legal(start, list(moves) + pv), line)
         return answer
 
 

@@ -65,6 +65,26 @@ class Limits(EngineTest):
         self.assertExit(e, 0)
 
 
+class Chess960(EngineTest):
+    # Castling is the only mate in one (stockfish agrees: tests/protocol/ucitools
+    # can list the mating moves).
+    CASTLE_MATE = "8/8/8/8/8/8/6R1/1k2K2R w K - 0 1"
+
+    def test_castling_mate_is_answered_in_the_form_of_the_variant(self):
+        for chess960, castle in [("false", "e1g1"), ("true", "e1h1")]:
+            with self.subTest(chess960=chess960):
+                e = uci(self.start())
+                e.send("setoption name UCI_Chess960 value " + chess960)
+                e.send("position fen " + self.CASTLE_MATE)
+                e.send("go depth 4")
+                self.assertEqual(move_of(e.expect(r"^bestmove ").string), castle)
+                self.assertTrue(any(l.endswith("pv %s " % castle) or
+                                    l.endswith("pv %s" % castle)
+                                    for l in e.lines if "score mate 1" in l), e.transcript())
+                e.send("quit")
+                self.assertExit(e, 0)
+
+
 class PonderAndAnalysis(EngineTest):
     def test_ponderhit_a_second_later_answers_within_the_clock(self):
         e = uci(self.start())
