@@ -31,7 +31,7 @@ class States(EngineTest):
     # runs long enough for the command to reach it.
     STATES = {
         "idle": [],
-        "thinking": ["position startpos", "go movetime 4000"],
+        "thinking": ["position startpos", "go movetime 60000"],
         "pondering": ["position startpos moves e2e4", "go ponder wtime 3000 btime 3000"],
         "analysing": ["position startpos", "go infinite"],
         # The search ends by itself at once; the answer waits for "stop".
