@@ -54,8 +54,9 @@ def parse_games(pgn):
 
 
 def play_match(binary, opponent, games, control, ponder=False, chess960=False, workdir=None):
-    """Runs one xboard match; returns the PGN text. `control` is "M/S" (M moves
-    in S seconds) or "S+I" (S seconds plus I whole seconds a move)."""
+    """Runs one xboard match; returns the PGN text and polyglot's log of what
+    went to and came from the engine. `control` is "M/S" (M moves in S
+    seconds) or "S+I" (S seconds plus I whole seconds a move)."""
     own = workdir or tempfile.mkdtemp(prefix="zelvar-xboard-")
     display = Display()
     try:
@@ -69,8 +70,11 @@ def play_match(binary, opponent, games, control, ponder=False, chess960=False, w
         else:
             seconds, inc = control.split("+")
             clock = ["-tc", "%d" % (int(seconds) // 60), "-inc", inc]
+        adapter_log = os.path.join(own, "polyglot.log")
+        adapter = '%s -noini -pg Log=true -pg LogFile=%s -ec "%%fcp" -ed "%%fd"' % (
+            find_program("polyglot"), adapter_log)
         command = [find_program("xboard"), "-mg", str(games), *clock,
-                   "-fcp", binary, "-fUCI", "-fd", own,
+                   "-fcp", binary, "-fUCI", "-fd", own, "-adapterCommand", adapter,
                    "-sgf", pgn, "-saveSettingsOnExit", "false", "-popupExitMessage", "false",
                    "-debug", "-nameOfDebugFile", os.path.join(own, "xboard.debug")]
         if opponent == "stockfish":
@@ -86,7 +90,9 @@ def play_match(binary, opponent, games, control, ponder=False, chess960=False, w
         subprocess.run(command, env=env, cwd=own, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=limit)
         with open(pgn) as f:
-            return f.read()
+            games_text = f.read()
+        with open(adapter_log, encoding="latin-1") as f:
+            return games_text, f.read()
     finally:
         display.close()
         if workdir is None:
@@ -127,13 +133,21 @@ class XboardMatches(unittest.TestCase):
                                          tags.get("Result"), end), file=sys.stderr)
 
     def test_two_games_against_fairymax(self):
-        self.check(play_match(self.BINARY, "fairymax", 2, "40/20"), 2)
+        pgn, _ = play_match(self.BINARY, "fairymax", 2, "40/20")
+        self.check(pgn, 2)
 
     def test_two_games_pondering_against_fairymax(self):
-        self.check(play_match(self.BINARY, "fairymax", 2, "40/20", ponder=True), 2)
+        pgn, log = play_match(self.BINARY, "fairymax", 2, "40/20", ponder=True)
+        self.check(pgn, 2)
+        # The adapter did ponder: it sent both ways of ending a ponder search.
+        for sent in [r"Adapter->Engine: go .*ponder", r"Adapter->Engine: ponderhit",
+                     r"Adapter->Engine: stop"]:
+            self.assertRegex(log, sent)
 
     def test_two_chess960_games_against_stockfish(self):
-        self.check(play_match(self.BINARY, "stockfish", 2, "40/20", chess960=True), 2)
+        pgn, log = play_match(self.BINARY, "stockfish", 2, "40/20", chess960=True)
+        self.check(pgn, 2)
+        self.assertRegex(log, r"Adapter->Engine: setoption name UCI_Chess960 value true")
 
 
 def main():
@@ -142,8 +156,8 @@ def main():
         i = sys.argv.index("--match")
         opponent, games, control = sys.argv[i + 1], int(sys.argv[i + 2]), sys.argv[i + 3]
         flags = sys.argv[i + 4:]
-        pgn = play_match(os.path.abspath(sys.argv[1]), opponent, games, control,
-                         ponder="ponder" in flags, chess960="960" in flags)
+        pgn, _ = play_match(os.path.abspath(sys.argv[1]), opponent, games, control,
+                            ponder="ponder" in flags, chess960="960" in flags)
         parsed = parse_games(pgn)
         faults = [end for _, end in parsed if FAULTS.search(end)]
         unfinished = [t for t, _ in parsed if t.get("Result") not in ("1-0", "0-1", "1/2-1/2")]
