@@ -122,6 +122,8 @@ void CProtocoloWB::Buscar() {
             FinPonder();
             break;
         case CBusqueda::ESTADO_ANALISIS:
+            // Ended for a line held back: the analysis goes on after it.
+            if (!pendientes.empty()) analisisPendiente = true;
             busqueda.resultado = resultadoPartida;
             busqueda.estado = CBusqueda::ESTADO_INACTIVO;
             break;
