@@ -1,28 +1,36 @@
-# Two commands for a user: `make run` and `make test`. `make` builds build/zelvar.
+# Two commands for a user: `make run` and `make test`. `make` builds build/zelvar
+# alone, as `make run` does, with no GoogleTest needed.
 # BUILD and SANITIZE_BUILD name the build folders, e.g. for a second checkout
 # sharing a disk: make test BUILD=/tmp/zb SANITIZE_BUILD=/tmp/zbs
 JOBS ?= $(shell nproc)
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+# The builds run here treat warnings as errors; a plain cmake build does not.
+CMAKE_FLAGS = -DZELVAR_WERROR=ON
 
-.PHONY: all build run test test-release test-sanitize clean
+.PHONY: all build build-tests run test test-release test-sanitize clean
 
 all: build
 
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD) -j $(JOBS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) -DZELVAR_TESTS=OFF
+	cmake --build $(BUILD) -j $(JOBS) --target zelvar
 
 run: build
 	$(BUILD)/zelvar
 
+# Everything: the engine, the tests and the benchmarks.
+build-tests:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) -DZELVAR_TESTS=ON
+	cmake --build $(BUILD) -j $(JOBS)
+
 test: test-release test-sanitize
 
-test-release: build
+test-release: build-tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize:
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZELVAR_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZELVAR_SANITIZE=ON $(CMAKE_FLAGS) -DZELVAR_TESTS=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -L fast
 

@@ -6,9 +6,8 @@
 
 #include "board/Random.h"
 #include "frontend/Config.h"
-#include "search/Busqueda.h"
-#include "search/Evaluacion.h"
-#include "search/Tiempo.h"
+#include "search/EvaluacionMaterial.h"
+#include "search/NuevaPartida.h"
 
 CPosicion gPos;
 
@@ -111,6 +110,11 @@ void CPosicion::PosicionInicial() {
 }
 
 void CPosicion::NuevaPartida() {
+    PartidaInicial();
+    AvisarNuevaPartida(true);
+}
+
+void CPosicion::PartidaInicial() {
     for (int& c : tablero) c = VACIA;
     PosicionInicial();
     ResetearPiezasBitboards();
@@ -120,8 +124,6 @@ void CPosicion::NuevaPartida() {
     enroques = CConfig::variante == 2 ? 0 : 0xF0;
     clave = ComputarHash();
     claveP = ComputarPHash();
-    busqueda.resultado = 0;
-    controlTiempo.Resetear();
     contadorLibro = 0;
 }
 

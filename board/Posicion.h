@@ -168,6 +168,9 @@ class CPosicion {
     uint64_t ComputarPHash() const;
     void ResetearPiezasBitboards();
     void PosicionInicial();
+    // The initial position as a new game line; NuevaPartida also tells the search
+    // and resets the time control.
+    void PartidaInicial();
     void NuevaPartida();
     void ReflejarTablero();
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "board/Posicion.h"
-#include "search/Evaluacion.h"
+#include "search/EvaluacionMaterial.h"
 
 bool CPosicion::EnJaque() const {
     const bool blanco = turno == 1;

@@ -5,7 +5,7 @@
 
 #include "board/Posicion.h"
 #include "frontend/Config.h"
-#include "search/Tiempo.h"
+#include "search/NuevaPartida.h"
 
 namespace {
 
@@ -93,8 +93,8 @@ constexpr char LETRA_PIEZA[13] = {'.', 'P', 'p', 'N', 'n', 'K', 'k', 'R', 'r', '
 void CPosicion::LeerFen(const char* fen) {
     // A set-up is not a new game: the clocks and the time control that the GUI
     // sent before the position stay.
-    const CControlTiempo controlGuardado = controlTiempo;
-    NuevaPartida();
+    PartidaInicial();
+    AvisarNuevaPartida(false);
 
     for (int& c : tablero) c = VACIA;
     for (CEntradaHistoria& h : historiaJugadas) h = CEntradaHistoria{};
@@ -338,7 +338,7 @@ void CPosicion::LeerFen(const char* fen) {
         if (atacado) Error("The side not to move is in check"), fallo = true;
     }
 
-    if (fallo) NuevaPartida();
+    if (fallo) PartidaInicial();
 
     clave = ComputarHash();
     claveP = ComputarPHash();
@@ -349,7 +349,6 @@ void CPosicion::LeerFen(const char* fen) {
     contadorLibro = 70;
     IniciarMascarasEnroques(torreInicialB[0], reyInicial[0], torreInicialB[1], torreInicialN[0],
                             reyInicial[1], torreInicialN[1]);
-    controlTiempo = controlGuardado;
 }
 
 std::string CPosicion::GenerarFen() const {

@@ -94,6 +94,18 @@ class CBusqueda {
     // The search itself; defined with iterative deepening.
     CMove Pensar(CPosicion& pos);
 
+    // --- progress output (BusquedaSalida.cpp): thinking, stat01 and UCI info
+    // lines, printed from the third iteration on in the running protocol's form.
+    // kind 0 a new best line, 1 a finished iteration, 2 the root move about to be
+    // searched; bound 0 exact, 1 lower (failed high), 2 upper (failed low).
+    void MostrarCalculo(int puntaje, int tipo, int cota, float factorRamificacion);
+    void MostrarCalculoWB(int puntaje, int final, int cota, bool soloStat, bool stat01,
+                          float factorRamificacion);
+    void MostrarCalculoUCI(int puntaje, SALIDA_UCI tipo, int cota);
+    // The "stat01:" line alone, for the WinBoard period command.
+    void MostrarInfoStat01();
+    // --- end progress output
+
     // --- perft and divide (Perft.cpp): legal move paths counted level by level.
     // A depth outside 1..MAX_PERFT is refused with a "telluser" line.
     void CalcularPerft(CPosicion& pos, int profundidad);

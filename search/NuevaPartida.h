@@ -1,0 +1,8 @@
+// What the board tells the search and the time control when a game line starts:
+// the one call from the position up into the search layer.
+#pragma once
+
+// A new game begins (reiniciarReloj) or a position is set up from a FEN (not):
+// the last game result is forgotten, and only a new game resets the time control
+// to its default, since a GUI sends its clocks before the position.
+void AvisarNuevaPartida(bool reiniciarReloj);
