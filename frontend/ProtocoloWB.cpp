@@ -12,6 +12,7 @@
 #include "frontend/Zelvar.h"
 #include "search/Busqueda.h"
 #include "search/EHash.h"
+#include "search/Evaluacion.h"
 #include "search/Hash.h"
 #include "search/Tiempo.h"
 
@@ -34,6 +35,7 @@ const CProtocoloWB::CComandoWB CProtocoloWB::comandos[] = {
     {"ics", &A::CmdNada, A::ACTUA, A::ACTUA, A::ACTUA, A::ACTUA},
     {"computer", &A::CmdNada, A::ACTUA, A::ACTUA, A::ACTUA, A::ACTUA},
     {"rating", &A::CmdNada, A::ACTUA, A::ACTUA, A::ACTUA, A::ACTUA},
+    {"eval", &A::CmdEval, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
     {"clearh", &A::CmdClearh, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
     {"time", &A::CmdTime, A::ACTUA, A::ACTUA, A::ACTUA, A::DESCARTA},
     {"otim", &A::CmdOtim, A::ACTUA, A::ACTUA, A::ACTUA, A::DESCARTA},
@@ -213,6 +215,11 @@ void CProtocoloWB::CmdClearh(char**, const char*) {
     tablaEHash.Limpiar();
 }
 
+// The static score for the side to move.
+void CProtocoloWB::CmdEval(char**, const char*) {
+    pConsola->Mostrar("Eval: %d\n", CEval::Eval(gPos, -CBusqueda::INFINITO, CBusqueda::INFINITO));
+}
+
 void CProtocoloWB::CmdBoard(char**, const char*) {
     gPos.MostrarTablero();
 }
@@ -239,7 +246,5 @@ void CProtocoloWB::CmdEstado(char**, const char* linea) {
         pConsola->Mostrar("Error (Unknown command): %s\n", linea);
         return;
     }
-    pConsola->Mostrar("stat01: %u 0 %d %d %d %s\n", CTiempo::Transcurrido(busqueda.tiempoInicio),
-                      busqueda.profIteracion, busqueda.movsPendientes, busqueda.movsTotales,
-                      busqueda.textoMovActual);
+    busqueda.MostrarInfoStat01();
 }

@@ -68,6 +68,7 @@ class CProtocoloWB : public CProtocolo {
     void CmdPost(char** palabras, const char* linea);
     void CmdNopost(char** palabras, const char* linea);
     void CmdClearh(char** palabras, const char* linea);
+    void CmdEval(char** palabras, const char* linea);
     void CmdBoard(char** palabras, const char* linea);
     void CmdPerft(char** palabras, const char* linea);
     void CmdPing(char** palabras, const char* linea);

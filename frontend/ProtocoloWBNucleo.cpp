@@ -41,11 +41,6 @@ bool EsTablasDeRaiz(int resultado) {
 
 constexpr int MAX_FIFTY = 100;  // plies without capture or pawn move before the claim
 
-// Until the search can judge a position hopeless, nothing is resigned.
-bool ConvieneAbandonar() {
-    return false;
-}
-
 }  // namespace
 
 void CProtocoloWB::Nucleo() {
@@ -114,8 +109,11 @@ void CProtocoloWB::Buscar() {
     const int resultadoPartida = busqueda.resultado;
     if (busqueda.estado == CBusqueda::ESTADO_ANALISIS)
         busqueda.resultado = CBusqueda::RESULTADO_NINGUNO;
+    // Every WinBoard game has a clock; "sd" only caps the depth under it.
+    busqueda.limiteConReloj = true;
     busqueda.tiempoInicio = CTiempo::Tiempo();
     const CMove m = busqueda.Pensar(gPos);
+    busqueda.limiteConReloj = false;
 
     switch (busqueda.estado) {
         case CBusqueda::ESTADO_PONDER:
@@ -150,7 +148,7 @@ void CProtocoloWB::JugadaMotor(CMove m) {
         }
         pConsola->Mostrar("\nmove %s\n\n", gPos.Mov2Coord(m).c_str());
         gPos.Hacer(&m, 0);
-        if (CConfig::abandonar && ConvieneAbandonar()) {
+        if (CConfig::abandonar && busqueda.ConvieneAbandonar()) {
             contadorAbandono++;
             pConsola->EscribirLog("Increased resign counter (%d)\n", busqueda.puntaje);
         }
