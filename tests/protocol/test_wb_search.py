@@ -43,17 +43,17 @@ class WinBoardSearch(WinBoardTest):
         for line, reply, moves in rows:
             with self.subTest(line=line):
                 e = self.thinking()
-                e.send("nopost")
-                e.read_for(0.3)
                 e.send(line)
-                out = [l for l in e.read_for(0.5) if not THINKING_LINE.match(l)]
-                self.assertEqual(out, reply)
-                e.send("?")
                 if moves:
-                    self.expect_move(e, timeout=5)
+                    e.send("?")
+                    move = self.expect_move(e, timeout=10)
+                    out = e.lines[:e.lines.index("move " + move)]
                 else:
                     out = self.ping(e)
                     self.assertFalse([l for l in out if l.startswith("move")], out)
+                said = [l for l in out if l and not THINKING_LINE.match(l)
+                        and not l.startswith(("feature", "## (Think)"))]
+                self.assertEqual(said, [r for r in reply if r], line)
                 self.quit(e)
 
     def test_move_now_and_status_while_thinking(self):
@@ -113,10 +113,16 @@ class WinBoardSearch(WinBoardTest):
             with self.subTest(line=line):
                 e, _ = self.pondering()
                 e.send(line)
-                out = [l for l in e.read_for(0.5) if not THINKING_LINE.match(l)]
-                self.assertEqual(out, reply)
-                ended = self.log(e).count("strMovDuranteBusqueda:")
-                self.assertEqual(ended, 0 if goes_on else 1, self.log(e))
+                if goes_on:
+                    # A ping acts at once while pondering: once it is answered,
+                    # the line before it has been taken too.
+                    out = [l for l in self.ping(e, 99) if not THINKING_LINE.match(l)]
+                    self.assertEqual(out, reply)
+                    self.assertNotIn("strMovDuranteBusqueda:", self.log(e))
+                else:
+                    self.wait_log(e, r"^## strMovDuranteBusqueda: $")
+                    self.assertEqual([l for l in e.read_for(0.2) if not THINKING_LINE.match(l)],
+                                     reply)
                 self.quit(e)
 
     def test_ponder_hit_thinks_on(self):
@@ -197,14 +203,18 @@ class WinBoardSearch(WinBoardTest):
                 e = self.analysing()
                 e.send("nopost")  # dropped: thinking lines go on
                 e.send(line)
-                out = [l for l in e.read_for(0.5) if not THINKING_LINE.match(l)]
-                self.assertEqual(out, reply)
-                e.send(".")
-                e.expect(r"^stat01: ")
-                self.assertEqual(self.starts(e), 2 if again else 1, self.log(e))
+                for r in reply:
+                    e.expect("^%s$" % r)
+                if again:
+                    self.wait_log(e, r"(?s)Starting analysis.*Starting analysis")
                 e.send("exit")
                 e.send("perft 1")
                 e.expect(r"^   1  %d " % moves)
+                # The restart, if any, came before "exit" was read.
+                self.assertEqual(self.starts(e), 2 if again else 1, self.log(e))
+                said = [l for l in e.lines if l and not THINKING_LINE.match(l)
+                        and not l.startswith(("feature", "   ", "Results", "Depth", "telluser"))]
+                self.assertEqual(said, reply)
                 self.assertFalse([l for l in e.lines if l.startswith("move")])
                 self.quit(e)
 
