@@ -239,12 +239,10 @@ void CProtocoloWB::CmdMoverAhora(char**, const char*) {
     busqueda.abortar = true;
 }
 
-// The search's progress on request; while the engine waits in analysis mode it
-// reports the last analysis, so xboard's periodic "." gets no error.
-void CProtocoloWB::CmdEstado(char**, const char* linea) {
-    if (busqueda.estado % 2 == 0 && !modoAnalisis) {
-        pConsola->Mostrar("Error (Unknown command): %s\n", linea);
-        return;
-    }
+// The search's progress on request. xboard's periodic "." may still come just
+// after "exit", so while idle it gets no answer; in analysis mode it reports the
+// last analysis.
+void CProtocoloWB::CmdEstado(char**, const char*) {
+    if (busqueda.estado % 2 == 0 && !modoAnalisis) return;
     busqueda.MostrarInfoStat01();
 }

@@ -47,7 +47,7 @@ class WinBoardGame(WinBoardTest):
         rows = [
             ("?", ["Error (Unknown command): ?", ""]),
             ("exit", ["Error (Unknown command): exit", ""]),
-            (".", ["Error (Unknown command): .", ""]),
+            (".", []),  # xboard's periodic update may come after "exit"
             ("hint", ["Error (Unknown command): hint", ""]),
             ("draw", ["Error (Unknown command): draw", ""]),
             ("playother", ["Error (Unknown command): playother", ""]),
