@@ -114,6 +114,10 @@ class CProtocoloWB : public CProtocolo {
     bool descartarJugada = false;
     // The expected reply in coordinates, noted when pondering starts.
     std::string textoPonder;
+    // When the move that ended a ponder search arrived: the engine's clock runs
+    // from then, not from when the search has unwound.
+    uint32_t llegadaJugada = 0;
+    bool hayLlegadaJugada = false;
 };
 
 // A number argument as xboard sends it: decimal from the start of the word, out

@@ -112,6 +112,9 @@ void CProtocoloWB::Buscar() {
     // Every WinBoard game has a clock; "sd" only caps the depth under it.
     busqueda.limiteConReloj = true;
     busqueda.tiempoInicio = CTiempo::Tiempo();
+    if (hayLlegadaJugada && busqueda.estado == CBusqueda::ESTADO_PENSANDO)
+        busqueda.tiempoInicio = llegadaJugada;
+    hayLlegadaJugada = false;
     const CMove m = busqueda.Pensar(gPos);
     busqueda.limiteConReloj = false;
 
@@ -204,17 +207,21 @@ void CProtocoloWB::FinPonder() {
         if (gPos.clave != busqueda.hashPonder) pConsola->EscribirLog("Problem with hashPonder\n");
     }
     pConsola->EscribirLog("strMovDuranteBusqueda: %s\n", strMovDuranteBusqueda);
-    // Nothing asked for the end: pondering the same position again would only
-    // end the same way, so the engine waits for the opponent.
+    // Pondering the same position again (after "force", another line, or a
+    // search that ended by itself) would only end the same way.
     busqueda.movPonder = NO_MOV;
-    if (strMovDuranteBusqueda[0] == '\0') return;
+    if (strMovDuranteBusqueda[0] == '\0') {
+        hayLlegadaJugada = false;
+        return;
+    }
     const std::string texto = strMovDuranteBusqueda;
     strMovDuranteBusqueda[0] = '\0';
     const CMove m = gPos.AdmiteJugadaPartida() ? gPos.Coord2Mov(texto.c_str()) : NO_MOV;
     if (gPos.MovValidoLento(m)) {
         gPos.Hacer(&m, 0);
-    } else {
-        pConsola->EscribirLog("Illegal move (ponder): %s\n", texto.c_str());
-        pConsola->Mostrar("Illegal move: %s\n", texto.c_str());
+        return;  // the think that follows counts from the move's arrival
     }
+    hayLlegadaJugada = false;
+    pConsola->EscribirLog("Illegal move (ponder): %s\n", texto.c_str());
+    pConsola->Mostrar("Illegal move: %s\n", texto.c_str());
 }

@@ -154,6 +154,8 @@ void CProtocoloWB::ChequeoPonder(const char* texto) {
     std::snprintf(strMovDuranteBusqueda, sizeof strMovDuranteBusqueda, "%s", texto);
     if (textoPonder != texto) {
         busqueda.abortar = true;
+        llegadaJugada = CTiempo::Tiempo();
+        hayLlegadaJugada = true;
         return;
     }
     pConsola->EscribirLog("Search mode switched to normal\n");
