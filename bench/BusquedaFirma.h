@@ -41,7 +41,7 @@ inline constexpr int ITERACION_PRUEBA = 5;
 inline constexpr int POSICIONES_PRUEBA = 3;
 // Nodes of the first POSICIONES_PRUEBA positions at ITERACION_PRUEBA. Change it
 // only with a change meant to alter the search, and say so in its commit.
-inline constexpr uint64_t NODOS_PRUEBA = 0;
+inline constexpr uint64_t NODOS_PRUEBA = 147707;
 
 // Table sizes of the signature, in megabytes.
 inline constexpr uint32_t MEGAS_HASH = 16, MEGAS_PHASH = 2, MEGAS_EHASH = 4;

@@ -45,13 +45,8 @@ __attribute__((format(printf, 2, 3))) void Anadir(std::string& linea, const char
     va_end(argumentos);
 }
 
-static_assert(sizeof(unsigned long) == sizeof(uint64_t), "%lu prints a 64-bit counter");
-unsigned long UL(uint64_t n) {
-    return static_cast<unsigned long>(n);
-}
-
-// Nodes per second from a time in `porSegundo` units; 1 while nothing can be
-// measured. Held within the conversion's type.
+// Nodes per second from a time in `porSegundo` units, the time counted one
+// unit more; held within the conversion's type.
 template <class T>
 T Nps(uint64_t nodos, double tiempo, double porSegundo) {
     const double nps = static_cast<double>(nodos) / ((tiempo + 1) / porSegundo);
@@ -106,7 +101,7 @@ void CBusqueda::MostrarCalculoWB(int puntaje, int final, int cota, bool soloStat
     if (!soloStat) {
         // A blank after the depth on every line: xboard reads any other mark there
         // as "time in seconds". A finished iteration shows its branching factor.
-        Anadir(linea, "%2d  %5d %7u %10lu ", profIteracion, puntaje, t, UL(n));
+        Anadir(linea, "%2d  %5d %7u %10lu ", profIteracion, puntaje, t, ContadorUL(n));
         if (CConfig::extraInfo) Anadir(linea, "%5s ", Humor(puntaje));
         if (cota != 0) {
             const CMove m = pos.pv.movs[1][1];
@@ -133,8 +128,8 @@ void CBusqueda::MostrarCalculoWB(int puntaje, int final, int cota, bool soloStat
     }
     if (stat01) {
         const std::string actual(textoMovActual, strnlen(textoMovActual, sizeof textoMovActual));
-        Anadir(linea, "stat01: %u %lu %d %d %d %s\n", t, UL(n), profIteracion, movsPendientes,
-               movsTotales, soloStat ? actual.c_str() : "");
+        Anadir(linea, "stat01: %u %lu %d %d %d %s\n", t, ContadorUL(n), profIteracion,
+               movsPendientes, movsTotales, soloStat ? actual.c_str() : "");
     }
     if (!linea.empty()) consola->Mostrar("%s", linea.c_str());
 }
@@ -149,21 +144,21 @@ void CBusqueda::MostrarCalculoUCI(int puntaje, SALIDA_UCI tipo, int cota) {
     std::string linea;
     switch (tipo) {
         case SALIDA_NODOS:
-            Anadir(linea, "info nodes %lu nps %u hashfull %u ", UL(n), nps, HashLleno());
-            if (tb != 0) Anadir(linea, " tbhits %lu", UL(tb));
+            Anadir(linea, "info nodes %lu nps %u hashfull %u ", ContadorUL(n), nps, HashLleno());
+            if (tb != 0) Anadir(linea, " tbhits %lu", ContadorUL(tb));
             break;
         case SALIDA_MOV_ACTUAL:
             Anadir(linea, "info currmove %s currmovenumber %d nodes %lu hashfull %u ",
-                   actual.c_str(), movsTotales - movsPendientes, UL(n), HashLleno());
-            if (tb != 0) Anadir(linea, " tbhits %lu", UL(tb));
+                   actual.c_str(), movsTotales - movsPendientes, ContadorUL(n), HashLleno());
+            if (tb != 0) Anadir(linea, " tbhits %lu", ContadorUL(tb));
             break;
         case SALIDA_PRIMER_MOV:
             Anadir(linea,
                    "info currmovenumber %d currmove %s depth %d seldepth %d time %u nodes %lu "
                    "nps %u hashfull %u ",
                    movsTotales - movsPendientes, actual.c_str(), profIteracion, profSelectiva, ms,
-                   UL(n), nps, HashLleno());
-            if (tb != 0) Anadir(linea, "tbhits %lu", UL(tb));
+                   ContadorUL(n), nps, HashLleno());
+            if (tb != 0) Anadir(linea, "tbhits %lu", ContadorUL(tb));
             break;
         case SALIDA_PV: {
             CPosicion& pos = *posicion;
@@ -184,8 +179,8 @@ void CBusqueda::MostrarCalculoUCI(int puntaje, SALIDA_UCI tipo, int cota) {
                     pv = CTablaHash::MovJugable(pos, m) ? pos.Mov2Coord(m) : std::string();
                 }
             }
-            Anadir(linea, "nodes %lu nps %u hashfull %u ", UL(n), nps, HashLleno());
-            if (tb != 0) Anadir(linea, "tbhits %lu ", UL(tb));
+            Anadir(linea, "nodes %lu nps %u hashfull %u ", ContadorUL(n), nps, HashLleno());
+            if (tb != 0) Anadir(linea, "tbhits %lu ", ContadorUL(tb));
             // A line without a variation names no "pv": the token needs a move.
             if (!pv.empty()) Anadir(linea, "pv %s", pv.c_str());
             break;

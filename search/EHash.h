@@ -8,7 +8,9 @@
 #include "search/HashTamano.h"
 
 struct CEntradaEHash {
-    uint64_t clave;   // position key; 0 in an entry never filled
+    // The position key with the castlings made mixed in (the evaluation reads
+    // them, the position key lacks them); 0 in an entry never filled.
+    uint64_t clave;
     int16_t puntaje;  // centipawns from the side to move's view
 };
 

@@ -57,12 +57,6 @@ constexpr Contador kContadores[] = {
 static_assert(sizeof kContadores / sizeof kContadores[0] == 36, "36 statistics and the poll mark");
 static_assert(sizeof(CEstadisticas) == 37 * sizeof(uint64_t), "nothing but the 37 counters");
 
-// The report's conversions take unsigned long; the counters are 64 bits.
-static_assert(sizeof(unsigned long) == sizeof(uint64_t), "%lu prints a 64-bit counter");
-unsigned long UL(uint64_t n) {
-    return static_cast<unsigned long>(n);
-}
-
 // Share of `parte` in `todo` + 1, in percent, in single precision.
 float Porcentaje(uint64_t parte, uint64_t todo) {
     return static_cast<float>(parte) * 100 / static_cast<float>(todo + 1);
@@ -90,30 +84,33 @@ constexpr CLineaCondicional kCondicionales[] = {
 
 void Reporte(const CEstadisticas& e) {
     const CConsola& c = *consola;
-    c.EscribirLog("Nodes: %lu Qnodes: %lu (%3.3f%%) Ordering efficiency: %3.3f%%\n", UL(e.nodos),
-                  UL(e.qnodos), Porcentaje(e.qnodos, e.nodos),
+    c.EscribirLog("Nodes: %lu Qnodes: %lu (%3.3f%%) Ordering efficiency: %3.3f%%\n",
+                  ContadorUL(e.nodos), ContadorUL(e.qnodos), Porcentaje(e.qnodos, e.nodos),
                   Porcentaje(e.cortesPrimerMov, e.cortes));
-    c.EscribirLog("Transposition Hash: (S/P/H): %lu/%lu/%lu (%3.3f%%)\n", UL(e.guardadosHash),
-                  UL(e.sondeosHash), UL(e.aciertosHash), Acierto(e.aciertosHash, e.sondeosHash));
-    c.EscribirLog("Pawn Hash: (S/P/H): %lu/%lu/%lu (%3.3f%%)\n", UL(e.guardadosPHash),
-                  UL(e.sondeosPHash), UL(e.aciertosPHash),
+    c.EscribirLog("Transposition Hash: (S/P/H): %lu/%lu/%lu (%3.3f%%)\n",
+                  ContadorUL(e.guardadosHash), ContadorUL(e.sondeosHash),
+                  ContadorUL(e.aciertosHash), Acierto(e.aciertosHash, e.sondeosHash));
+    c.EscribirLog("Pawn Hash: (S/P/H): %lu/%lu/%lu (%3.3f%%)\n", ContadorUL(e.guardadosPHash),
+                  ContadorUL(e.sondeosPHash), ContadorUL(e.aciertosPHash),
                   Acierto(e.aciertosPHash, e.sondeosPHash));
-    c.EscribirLog("Evaluation Hash: (S/P/H): %lu/%lu/%lu (%3.3f%%)\n", UL(e.guardadosEHash),
-                  UL(e.sondeosEHash), UL(e.aciertosEHash),
+    c.EscribirLog("Evaluation Hash: (S/P/H): %lu/%lu/%lu (%3.3f%%)\n", ContadorUL(e.guardadosEHash),
+                  ContadorUL(e.sondeosEHash), ContadorUL(e.aciertosEHash),
                   Acierto(e.aciertosEHash, e.sondeosEHash));
     c.EscribirLog("EGTB: (P/H): %ld/%ld (%3.3f%%)\n", static_cast<long>(tablasFinales.consultas),
                   static_cast<long>(tablasFinales.aciertos),
                   Porcentaje(tablasFinales.aciertos, tablasFinales.consultas));
-    c.EscribirLog("Null-Move: (TMin/TMax/CMin/CMax): %lu/%lu/%lu/%lu\n", UL(e.nullIntentosMin),
-                  UL(e.nullIntentosMax), UL(e.nullCortesMin), UL(e.nullCortesMax));
+    c.EscribirLog("Null-Move: (TMin/TMax/CMin/CMax): %lu/%lu/%lu/%lu\n",
+                  ContadorUL(e.nullIntentosMin), ContadorUL(e.nullIntentosMax),
+                  ContadorUL(e.nullCortesMin), ContadorUL(e.nullCortesMax));
     // Recapture before threat, as the label reads.
     c.EscribirLog("Extensions: (C/OR/RC/T/PP/EC): %lu/%lu/%lu/%lu/%lu/%lu\n",
-                  UL(e.extensionesJaque), UL(e.extensionesRespUnica), UL(e.extensionesRecaptura),
-                  UL(e.extensionesAmenaza), UL(e.extensionesAvancePeon),
-                  UL(e.extensionesCapFinPeon));
-    c.EscribirLog("Evaluations: (F/L): %lu/%lu\n", UL(e.evalCompletas), UL(e.evalPerezosas));
+                  ContadorUL(e.extensionesJaque), ContadorUL(e.extensionesRespUnica),
+                  ContadorUL(e.extensionesRecaptura), ContadorUL(e.extensionesAmenaza),
+                  ContadorUL(e.extensionesAvancePeon), ContadorUL(e.extensionesCapFinPeon));
+    c.EscribirLog("Evaluations: (F/L): %lu/%lu\n", ContadorUL(e.evalCompletas),
+                  ContadorUL(e.evalPerezosas));
     for (const CLineaCondicional& l : kCondicionales)
-        if (e.*l.contador != 0) c.EscribirLog(l.formato, UL(e.*l.contador));
+        if (e.*l.contador != 0) c.EscribirLog(l.formato, ContadorUL(e.*l.contador));
 }
 
 void Susurro(const CEstadisticas& e, CPosicion& pos) {
@@ -125,7 +122,7 @@ void Susurro(const CEstadisticas& e, CPosicion& pos) {
     if (!busqueda.movDeLibro) pos.MostrarPV(pv, 0);
     consola->Mostrar(
         "tellics whisper depth=%d score=%.2f nodes=%lu time=%.2f nps=%d tbhits=%ld pv=%s\n",
-        busqueda.profIteracion, busqueda.puntaje / 100.0, UL(e.nodos), transcurrido / 100.0,
+        busqueda.profIteracion, busqueda.puntaje / 100.0, ContadorUL(e.nodos), transcurrido / 100.0,
         nps < 2147483647.0 ? static_cast<int>(nps) : 2147483647,
         static_cast<long>(tablasFinales.aciertos), pv.c_str());
 }

@@ -64,3 +64,9 @@ class CEstadisticas {
 };
 
 extern CEstadisticas estadisticas;
+
+// A counter as the "%lu" conversion of the report and progress lines takes it.
+static_assert(sizeof(unsigned long) == sizeof(uint64_t), "%lu prints a 64-bit counter");
+inline unsigned long ContadorUL(uint64_t n) {
+    return static_cast<unsigned long>(n);
+}

@@ -2,10 +2,12 @@
 // cut between the cheap terms and the piece loops.
 #include "search/Evaluacion.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "frontend/Config.h"
 #include "search/EHash.h"
+#include "search/Estadisticas.h"
 #include "search/EvaluacionTerminos.h"
 
 int32_t CEval::maxDifPos = 0;
@@ -41,7 +43,11 @@ int TerminosBaratos(const CPosicion& pos, const CEntradaPHash& peones) {
 // pawn configuration.
 const CEntradaPHash& EntradaPeones(const CPosicion& pos) {
     CEntradaPHash& e = tablaPHash.Entrada(pos.claveP);
-    if (e.clave != pos.claveP) EvalPeones(pos, e);
+    estadisticas.sondeosPHash++;
+    if (e.clave == pos.claveP)
+        estadisticas.aciertosPHash++;
+    else
+        EvalPeones(pos, e);
     return e;
 }
 
@@ -50,7 +56,11 @@ const CEntradaPHash& EntradaPeones(const CPosicion& pos) {
 int CEval::Eval(const CPosicion& pos, int alfa, int beta) {
     const uint64_t clave = ClaveEHash(pos);
     CEntradaEHash& ranura = tablaEHash.Entrada(clave);
-    if (ranura.clave == clave) return ranura.puntaje;
+    estadisticas.sondeosEHash++;
+    if (ranura.clave == clave) {
+        estadisticas.aciertosEHash++;
+        return ranura.puntaje;
+    }
 
     const bool final = !(pos.sumaValorPiezas[1] > 14 && pos.sumaValorPiezas[0] > 14);
     const CEntradaPHash& peones = EntradaPeones(pos);
@@ -58,9 +68,16 @@ int CEval::Eval(const CPosicion& pos, int alfa, int beta) {
 
     if (CConfig::usarLE) {
         const int s = pos.turno ? parcial : -parcial;
-        if (s + maxDifPos < alfa) return s + maxDifPos;
-        if (s - maxDifPos > beta) return s - maxDifPos;
+        if (s + maxDifPos < alfa) {
+            estadisticas.evalPerezosas++;
+            return s + maxDifPos;
+        }
+        if (s - maxDifPos > beta) {
+            estadisticas.evalPerezosas++;
+            return s - maxDifPos;
+        }
     }
+    estadisticas.evalCompletas++;
 
     const int t = parcial + EvalPiezas(pos, peones) + EvalReyes(pos, peones, final);
     // The margin covers the most the piece and king terms have moved a score.
@@ -72,6 +89,7 @@ int CEval::Eval(const CPosicion& pos, int alfa, int beta) {
     if (s >= INT16_MIN && s <= INT16_MAX) {
         ranura.clave = clave;
         ranura.puntaje = static_cast<int16_t>(s);
+        estadisticas.guardadosEHash++;
     }
     return s;
 }

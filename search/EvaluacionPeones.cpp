@@ -2,6 +2,7 @@
 // and the pawns' own score.
 #include <algorithm>
 
+#include "search/Estadisticas.h"
 #include "search/Evaluacion.h"
 #include "search/EvaluacionLado.h"
 
@@ -43,6 +44,7 @@ int PuntajePeones(const CPosicion& pos, const CEntradaPHash& e) {
 }  // namespace
 
 void EvalPeones(const CPosicion& pos, CEntradaPHash& e) {
+    estadisticas.guardadosPHash++;
     std::fill(std::begin(e.cuentaColN), std::end(e.cuentaColN), uint8_t{0});
     std::fill(std::begin(e.cuentaColB), std::end(e.cuentaColB), uint8_t{0});
     std::fill(std::begin(e.filaAtrasB), std::end(e.filaAtrasB), uint8_t{1});

@@ -36,6 +36,15 @@ class TablasEval {
         CConfig::usarLE = usarLE_;
         CEval::maxDifPos = 0;
     }
+    // Both tables replaced by empty ones of n entries each (a power of two);
+    // with 2 every key shares slot 0.
+    static void Diminutas(uint32_t n) {
+        tablaPHash.entradas.reset(new CEntradaPHash[n]);
+        tablaPHash.numEntradas = n;
+        tablaEHash.entradas.reset(new CEntradaEHash[n]);
+        tablaEHash.numEntradas = n;
+        Vaciar();
+    }
     // Both tables empty again.
     static void Vaciar() {
         tablaPHash.Limpiar();
@@ -47,10 +56,11 @@ class TablasEval {
     bool usarLE_;
 };
 
-// The full evaluation from empty tables.
-inline int EvalFresca(const CPosicion& pos) {
+// The evaluation from empty tables; with the full window (or the lazy cut
+// off) a full evaluation.
+inline int EvalFresca(const CPosicion& pos, int alfa = -32767, int beta = 32767) {
     TablasEval::Vaciar();
-    return CEval::Eval(pos, -32767, 32767);
+    return CEval::Eval(pos, alfa, beta);
 }
 
 // The colour-mirrored twin: board turned top to bottom with the colours of all

@@ -26,4 +26,25 @@ TEST(EvaluacionSimetria, PartidasAleatorias) {
     EXPECT_GE(comparadas, 3000);
 }
 
+// Fixtures the games may miss: two queens on one rank (Black's development
+// queen is chosen as White's mirror), no pawns with the kings apart in the
+// middle game (the empty pawn entry), trapped bishops and outposts.
+TEST(EvaluacionSimetria, Fijas) {
+    TablasEval tablas;
+    const char* fens[] = {
+        "r3k2r/pppppppp/8/8/Q2Q4/8/PPPPPPPP/R3K2R w KQkq - 0 1",
+        "r3k2r/pppppppp/8/8/Q6Q/8/PPPPPPPP/R3K2R b KQkq - 0 1",
+        "kqr5/r7/8/8/8/8/7R/5RQK w - - 0 1",
+        "kqr5/r7/8/8/8/8/7R/5RQK b - - 0 1",
+        "4k3/B1p5/1p6/8/8/8/8/4K3 w - - 0 1",
+        "rn2k2r/ppp2ppp/8/3Np3/4P3/8/PPP2PPP/R3K2R w KQkq - 0 1",
+        "6k1/1R3ppp/8/8/8/8/5PPP/6K1 b - - 0 1",
+    };
+    auto pos = NuevaPosicion();
+    for (const char* fen : fens) {
+        pos->LeerFen(fen);
+        EXPECT_EQ(EvalFresca(*pos), EvalFresca(*Gemela(*pos))) << fen;
+    }
+}
+
 }  // namespace

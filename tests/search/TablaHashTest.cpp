@@ -81,56 +81,92 @@ constexpr uint64_t K_ALTA = K ^ (1ull << 40);
 constexpr uint64_t K_MEDIA = K ^ (1ull << 20);
 constexpr uint64_t K_OTRA = K ^ 1;  // the next bucket
 
+// G(key, ply, score, bound, move, threat, depth) stores;
+// L(key, ply, beta, depth, answer, score, move, threat, nullOk) probes.
 std::vector<Secuencia> Secuencias(uint64_t kIni, CMove e2e4) {
     const int S = COTA_SUPERIOR, I = COTA_INFERIOR, E = EXACTO, P = CTablaHash::POCO_PROFUNDA;
+    // clang-format off
     return {
-        {"round trips over the field widths",
-         {Edad(), G(K, 0, -500, E, M1, 1, 64), L(K, 0, 0, 64, E, -500, M1, 1),
-          G(K_OTRA, 3, -1, I, M2, 0, 1023), L(K_OTRA, 3, 0, 1023, I, -1, M2),
-          G(K, 0, -32000, S, M3, 0, 2000), L(K, 0, -31000, 1023, S, -32000, M3, 0, 0),
-          L(K, 0, 0, 1024, P, NADA, M3, 0, 0), G(K ^ 2, 0, 32267, E, M1, 0, 0),
-          L(K ^ 2, 7, 0, 0, E, 32267, M1)}},  // the highest plain score: no mate adjustment
-        {"mate scores relative to the storing node, both ways",
-         {Edad(), G(K, 5, 32760, E, M1, 0, 64), L(K, 0, 0, 0, E, 32765, M1),
-          L(K, 9, 0, 0, E, 32756, M1), G(K_OTRA, 5, -32760, E, M2, 0, 64),
-          L(K_OTRA, 0, 0, 0, E, -32765, M2), L(K_OTRA, 9, 0, 0, E, -32756, M2)}},
-        {"mate-adjusted scores held to 16 bits, never wrapped to the other sign",
-         {Edad(), G(K, 10, 32760, E, M1, 0, 64), L(K, 0, 0, 0, E, 32767, M1),
-          G(K_OTRA, 3, -32768, S, M2, 0, 64), L(K_OTRA, 0, 0, 0, S, -32767, M2, 0, 0)}},
-        {"replacement by depth and age: 64, then 48 to the second entry, then 80",
-         {Edad(), G(K, 0, 10, E, M1, 0, 64), Cuentas(1, 0, 1), G(K_MEDIA, 0, 20, E, M2, 0, 48),
-          Cuentas(1, 1, 1), G(K_ALTA, 0, 30, E, M3, 0, 80), Cuentas(1, 1, 1),
-          L(K, 0, 0, 0, 0, NADA, NO_MOV), L(K_MEDIA, 0, 0, 0, E, 20, M2),
-          L(K_ALTA, 0, 0, 0, E, 30, M3), G(K, 0, 40, E, M1, 0, 16), Cuentas(1, 1, 1),
-          L(K_MEDIA, 0, 0, 0, 0, NADA, NO_MOV), L(K, 0, 0, 0, E, 40, M1), Sondeos(4, 5, 3)}},
-        {"the same key goes to the second entry beneath a deeper current result",
-         {Edad(), G(K, 0, 10, E, M1, 0, 64), G(K, 0, 20, I, M2, 0, 32), Cuentas(1, 1, 1),
-          L(K, 0, 0, 0, E, 10, M1)}},
-        {"a new age takes the first entry from any depth and moves the per-age counts",
-         {Edad(), G(K, 0, 10, E, M1, 0, 64), Edad(), Cuentas(2, 0, 0),
-          G(K_ALTA, 0, 20, E, M2, 0, 16), Cuentas(2, 0, 1), Edad(), Edad(), Edad(), Edad(), Edad(),
-          Cuentas(7, 0, 0), Edad(), Cuentas(1, 0, 0), G(K, 0, 30, E, M3, 0, 0), Cuentas(1, 0, 1)}},
-        {"an older first entry is never probed, but its move is still found",
-         {Edad(), G(kIni, 0, 10, E, e2e4, 0, 64), L(kIni, 0, 0, 0, E, 10, e2e4), Mov(e2e4), Edad(),
-          L(kIni, 0, 0, 0, 0, NADA, NO_MOV), Mov(e2e4)}},
-        {"a second entry of any age is probed",
-         {Edad(), G(K, 0, 10, E, M1, 0, 64), G(K_ALTA, 0, 20, E, M2, 0, 16), Edad(),
-          L(K_ALTA, 0, 0, 0, E, 20, M2)}},
-        {"too shallow: answer 4 with move and threat, and nullOk from a close upper bound",
-         {Edad(), G(K, 0, 100, S, M1, 1, 0), L(K, 0, 200, 16, P, NADA, M1, 1, 0),
-          L(K, 0, 50, 16, P, NADA, M1, 1, 1), L(K, 0, 200, 49, P, NADA, M1, 1, 1),
-          G(K_OTRA, 0, 20, S, M2, 1, 64), L(K_OTRA, 0, 21, 100, P, NADA, M2, 1, 0),
-          L(K_OTRA, 0, 20, 100, P, NADA, M2, 1, 1), L(K_OTRA, 0, 21, 64, S, 20, M2, 1, 0),
-          G(K_ALTA, 0, 20, I, M3, 0, 64), L(K_ALTA, 0, 21, 100, P, NADA, M3, 0, 1)}},
-        {"an unknown key answers 0 and clears move and threat",
-         {Edad(), L(K, 0, 0, 0, 0, NADA, NO_MOV), Sondeos(0, 1, 0)}},
-        {"the stored move must fit the board",
-         {Edad(), G(kIni, 0, 10, E, CrearMov(Sq("e2"), Sq("e5"), PEON_B), 0, 64), Mov(NO_MOV)}},
-        {"clearing keeps the age",
-         {Edad(), Edad(), Edad(), G(K, 0, 10, E, M1, 0, 64), G(K_ALTA, 0, 20, E, M2, 0, 16),
-          Cuentas(3, 1, 1), Limpiar(), Cuentas(3, 0, 0), L(K, 0, 0, 0, 0, NADA, NO_MOV),
-          L(K_ALTA, 0, 0, 0, 0, NADA, NO_MOV)}},
+        {"round trips over the field widths", {
+            Edad(),
+            G(K, 0, -500, E, M1, 1, 64),        L(K, 0, 0, 64, E, -500, M1, 1),
+            G(K_OTRA, 3, -1, I, M2, 0, 1023),   L(K_OTRA, 3, 0, 1023, I, -1, M2),
+            // depth 2000 is kept as 1023, the score beside it intact
+            G(K, 0, -32000, S, M3, 0, 2000),    L(K, 0, -31000, 1023, S, -32000, M3, 0, 0),
+                                                L(K, 0, 0, 1024, P, NADA, M3, 0, 0),
+            // the highest plain score takes no mate adjustment
+            G(K ^ 2, 0, 32267, E, M1, 0, 0),    L(K ^ 2, 7, 0, 0, E, 32267, M1)}},
+        {"mate scores relative to the storing node, both ways", {
+            Edad(),
+            G(K, 5, 32760, E, M1, 0, 64),       L(K, 0, 0, 0, E, 32765, M1),
+                                                L(K, 9, 0, 0, E, 32756, M1),
+            G(K_OTRA, 5, -32760, E, M2, 0, 64), L(K_OTRA, 0, 0, 0, E, -32765, M2),
+                                                L(K_OTRA, 9, 0, 0, E, -32756, M2)}},
+        {"mate-adjusted scores held to 16 bits, never wrapped to the other sign", {
+            Edad(),
+            G(K, 10, 32760, E, M1, 0, 64),      L(K, 0, 0, 0, E, 32767, M1),
+            G(K_OTRA, 3, -32768, S, M2, 0, 64), L(K_OTRA, 0, 0, 0, S, -32767, M2, 0, 0)}},
+        {"replacement: 64 to the first entry, 48 to the second, 80 over the first", {
+            Edad(),
+            G(K, 0, 10, E, M1, 0, 64),          Cuentas(1, 0, 1),
+            G(K_MEDIA, 0, 20, E, M2, 0, 48),    Cuentas(1, 1, 1),
+            G(K_ALTA, 0, 30, E, M3, 0, 80),     Cuentas(1, 1, 1),
+            L(K, 0, 0, 0, 0, NADA, NO_MOV),
+            L(K_MEDIA, 0, 0, 0, E, 20, M2),
+            L(K_ALTA, 0, 0, 0, E, 30, M3),
+            // a second second-entry store counts no new slot
+            G(K, 0, 40, E, M1, 0, 16),          Cuentas(1, 1, 1),
+            L(K_MEDIA, 0, 0, 0, 0, NADA, NO_MOV),
+            L(K, 0, 0, 0, E, 40, M1),
+            Sondeos(4, 5, 3)}},
+        {"the same key goes to the second entry beneath a deeper current result", {
+            Edad(),
+            G(K, 0, 10, E, M1, 0, 64),
+            G(K, 0, 20, I, M2, 0, 32),          Cuentas(1, 1, 1),
+            L(K, 0, 0, 0, E, 10, M1)}},
+        {"a new age takes the first entry at any depth and moves the per-age counts", {
+            Edad(),
+            G(K, 0, 10, E, M1, 0, 64),
+            Edad(),                             Cuentas(2, 0, 0),
+            G(K_ALTA, 0, 20, E, M2, 0, 16),     Cuentas(2, 0, 1),
+            Edad(), Edad(), Edad(), Edad(), Edad(), Cuentas(7, 0, 0),
+            Edad(),                             Cuentas(1, 0, 0),
+            G(K, 0, 30, E, M3, 0, 0),           Cuentas(1, 0, 1)}},
+        {"an older first entry is never probed, but its move is still found", {
+            Edad(),
+            G(kIni, 0, 10, E, e2e4, 0, 64),     L(kIni, 0, 0, 0, E, 10, e2e4), Mov(e2e4),
+            Edad(),                             L(kIni, 0, 0, 0, 0, NADA, NO_MOV), Mov(e2e4)}},
+        {"a second entry of any age is probed", {
+            Edad(),
+            G(K, 0, 10, E, M1, 0, 64),
+            G(K_ALTA, 0, 20, E, M2, 0, 16),
+            Edad(),                             L(K_ALTA, 0, 0, 0, E, 20, M2)}},
+        {"too shallow: 4 with move and threat; nullOk from a close upper bound below beta", {
+            Edad(),
+            // depth 0 against 16: 0 >= 16 - 48 compares signed
+            G(K, 0, 100, S, M1, 1, 0),          L(K, 0, 200, 16, P, NADA, M1, 1, 0),
+                                                L(K, 0, 50, 16, P, NADA, M1, 1, 1),
+                                                L(K, 0, 200, 49, P, NADA, M1, 1, 1),
+            G(K_OTRA, 0, 20, S, M2, 1, 64),     L(K_OTRA, 0, 21, 100, P, NADA, M2, 1, 0),
+                                                L(K_OTRA, 0, 20, 100, P, NADA, M2, 1, 1),
+                                                L(K_OTRA, 0, 21, 64, S, 20, M2, 1, 0),
+            // a lower bound never clears it
+            G(K_ALTA, 0, 20, I, M3, 0, 64),     L(K_ALTA, 0, 21, 100, P, NADA, M3, 0, 1)}},
+        {"an unknown key answers 0 and clears move and threat", {
+            Edad(),                             L(K, 0, 0, 0, 0, NADA, NO_MOV),
+            Sondeos(0, 1, 0)}},
+        {"the stored move must fit the board", {
+            Edad(),
+            G(kIni, 0, 10, E, CrearMov(Sq("e2"), Sq("e5"), PEON_B), 0, 64), Mov(NO_MOV)}},
+        {"clearing keeps the age", {
+            Edad(), Edad(), Edad(),
+            G(K, 0, 10, E, M1, 0, 64),
+            G(K_ALTA, 0, 20, E, M2, 0, 16),     Cuentas(3, 1, 1),
+            Limpiar(),                          Cuentas(3, 0, 0),
+            L(K, 0, 0, 0, 0, NADA, NO_MOV),
+            L(K_ALTA, 0, 0, 0, 0, NADA, NO_MOV)}},
     };
+    // clang-format on
 }
 
 TEST(TablaHash, SecuenciasDeGuardarYLeer) {
