@@ -14,6 +14,7 @@
 #include "search/EHash.h"
 #include "search/Evaluacion.h"
 #include "search/Hash.h"
+#include "search/Nalimov.h"
 #include "search/Tiempo.h"
 
 using A = CProtocoloWB;
@@ -36,6 +37,7 @@ const CProtocoloWB::CComandoWB CProtocoloWB::comandos[] = {
     {"computer", &A::CmdNada, A::ACTUA, A::ACTUA, A::ACTUA, A::ACTUA},
     {"rating", &A::CmdNada, A::ACTUA, A::ACTUA, A::ACTUA, A::ACTUA},
     {"eval", &A::CmdEval, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"tbrep", &A::CmdTbrep, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
     {"clearh", &A::CmdClearh, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
     {"time", &A::CmdTime, A::ACTUA, A::ACTUA, A::ACTUA, A::DESCARTA},
     {"otim", &A::CmdOtim, A::ACTUA, A::ACTUA, A::ACTUA, A::DESCARTA},
@@ -218,6 +220,10 @@ void CProtocoloWB::CmdClearh(char**, const char*) {
 // The static score for the side to move.
 void CProtocoloWB::CmdEval(char**, const char*) {
     pConsola->Mostrar("Eval: %d\n", CEval::Eval(gPos, -CBusqueda::INFINITO, CBusqueda::INFINITO));
+}
+
+void CProtocoloWB::CmdTbrep(char**, const char*) {
+    tablasFinales.Reporte(gPos);
 }
 
 void CProtocoloWB::CmdBoard(char**, const char*) {

@@ -69,6 +69,7 @@ class CProtocoloWB : public CProtocolo {
     void CmdNopost(char** palabras, const char* linea);
     void CmdClearh(char** palabras, const char* linea);
     void CmdEval(char** palabras, const char* linea);
+    void CmdTbrep(char** palabras, const char* linea);
     void CmdBoard(char** palabras, const char* linea);
     void CmdPerft(char** palabras, const char* linea);
     void CmdPing(char** palabras, const char* linea);

@@ -67,6 +67,16 @@ class WinBoardGame(WinBoardTest):
             self.assertEqual(self.ping(e, n), reply, line)
         self.quit(e)
 
+    def test_eval_scores_for_the_side_to_move(self):
+        e = self.winboard()
+        rows = [("8/8/8/4k3/8/8/3Q4/4K3 w - - 0 1", 1), ("8/8/8/4k3/8/8/3Q4/4K3 b - - 0 1", -1)]
+        for fen, sign in rows:
+            e.send("setboard " + fen)
+            e.send("eval")
+            score = int(e.expect(r"^Eval: (-?\d+)$").group(1))
+            self.assertGreater(score * sign, 500, fen)
+        self.quit(e)
+
     def test_result_lines(self):
         # (position, lines before "go", opponent moves after each engine move,
         # the result line). The engine plays the side to move.
