@@ -315,6 +315,7 @@ class Fuzzer:
         # Everything sent, to replay by hand (replay.py-style: one write a line).
         dump = os.environ.get("ZELVAR_FUZZ_DUMP")
         if dump:
+            dump = "%s-%d" % (dump, self.seed)
             with open(dump, "wb") as f:
                 f.write(b"".join(self.sent))
             with open(dump + ".out", "w") as f:
