@@ -104,6 +104,13 @@ bool LegalONada(CMove m, const std::vector<CMove>& legales) {
     return m == NO_MOV || std::find(legales.begin(), legales.end(), m) != legales.end();
 }
 
+// The checking build tests the position at every move and is many times slower.
+#ifdef ZELVAR_CHECKS
+constexpr int kRondas = 80;
+#else
+constexpr int kRondas = 400;
+#endif
+
 class FenAzar : public ::testing::TestWithParam<int> {
   protected:
     void TearDown() override { CConfig::variante = variante; }
@@ -117,7 +124,7 @@ TEST_P(FenAzar, TextosDanadosDanPosicionesSanasYJugadasLegales) {
     const char* otra = std::getenv("ZELVAR_SEMILLA");
     const uint32_t semilla = otra != nullptr ? static_cast<uint32_t>(std::atol(otra)) : 1234u;
     Azar azar(semilla + static_cast<uint32_t>(GetParam()));
-    for (int ronda = 0; ronda < 250; ronda++) {
+    for (int ronda = 0; ronda < kRondas; ronda++) {
         const std::string texto = azar.Fen();
         const std::string que = "FEN \"" + texto + "\"";
         testing::internal::CaptureStdout();
@@ -147,11 +154,15 @@ TEST_P(FenAzar, TextosDanadosDanPosicionesSanasYJugadasLegales) {
             for (CMove m : legales) {
                 const std::string coord = pos->Mov2Coord(m);
                 ASSERT_EQ(pos->Coord2Mov(coord.c_str()), m) << que << " move " << coord;
+                textos.push_back(coord);
+            }
+            // SAN reading generates and writes every move: a few of them suffice.
+            for (int k = 0; k < 3; k++) {
+                const CMove m = legales[azar.Hasta(legales.size())];
                 const std::string san = pos->Mov2San(m);
                 CMove leida = NO_MOV;
                 ASSERT_TRUE(pos->ChequearSAN(san.c_str(), &leida)) << que << " SAN " << san;
                 ASSERT_EQ(leida, m) << que << " SAN " << san;
-                textos.push_back(coord);
                 textos.push_back(san);
             }
             for (int k = 0; k < 4; k++) {

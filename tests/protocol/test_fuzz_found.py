@@ -35,6 +35,21 @@ class Found(EngineTest):
                 e.send("quit")
                 self.assertExit(e, 0)
 
+    def test_side_to_move_not_given_to_a_side_that_attacks_the_king(self):
+        # Black is in check: White on move could take the king. Black keeps the
+        # move, and a search of the position answers a legal move.
+        e = self.start()
+        for line in ["xboard", "protover 2", "new", "force",
+                     "setboard 4k3/8/8/8/8/8/8/4R1K1 b - - 0 1", "white", "usermove e8d8",
+                     "setboard 4k3/8/8/8/8/8/8/4R1K1 b - - 0 1", "white", "sd 2", "go"]:
+            e.send(line)
+        e.expect(r"^move e8[df][78]$")
+        e.send("ping 1")
+        e.expect(r"^pong 1$")
+        self.assertFalse([l for l in e.lines if l.startswith("Illegal move")], e.transcript())
+        e.send("quit")
+        self.assertExit(e, 0)
+
 
 if __name__ == "__main__":
     run()
