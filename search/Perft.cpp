@@ -1,6 +1,8 @@
 // Perft and divide: the legal move paths of a position counted level by level,
 // to check the generators and make/unmake against published counts. Every leaf is
 // made and taken back; there is no hash and no bulk counting at the last level.
+#include "search/Perft.h"
+
 #include <cinttypes>
 
 #include "board/Posicion.h"
@@ -27,10 +29,22 @@ CPosicion& PreparaPosicion(CBusqueda& b, CPosicion& pos) {
     return *b.posicion;
 }
 
+bool ProfundidadValida(int profundidad) {
+    return profundidad >= 1 && profundidad <= CBusqueda::MAX_PERFT;
+}
+
 bool ProfundidadAdmitida(int profundidad) {
-    if (profundidad >= 1 && profundidad <= CBusqueda::MAX_PERFT) return true;
+    if (ProfundidadValida(profundidad)) return true;
     consola->Mostrar("telluser Perft depth must be between 1 and %d\n", CBusqueda::MAX_PERFT);
     return false;
+}
+
+// Every level's count from 1 to `profundidad` left in perftCuenta.
+void Contar(CBusqueda& b, CPosicion& pos, int profundidad) {
+    PreparaPosicion(b, pos);
+    for (uint64_t& c : b.perftCuenta) c = 0;
+    b.perftLimite = profundidad + 1;
+    b.Perft(1);
 }
 
 // The depth table and the closing line. The table stops at the first empty level
@@ -125,11 +139,8 @@ void CBusqueda::Divide(int nivel) {
 
 void CBusqueda::CalcularPerft(CPosicion& pos, int profundidad) {
     if (!ProfundidadAdmitida(profundidad)) return;
-    PreparaPosicion(*this, pos);
-    for (uint64_t& c : perftCuenta) c = 0;
-    perftLimite = profundidad + 1;
     const uint32_t t0 = CTiempo::Tiempo();
-    Perft(1);
+    Contar(*this, pos, profundidad);
     const uint32_t t1 = CTiempo::Tiempo();
     MostrarTabla(*this, "perft", profundidad, t0, t1);
 }
@@ -163,4 +174,10 @@ void CBusqueda::CalcularDivide(CPosicion& pos, int profundidad) {
     DivideRaiz(profundidad);
     const uint32_t t1 = CTiempo::Tiempo();
     MostrarTabla(*this, "divide", profundidad, t0, t1);
+}
+
+uint64_t ContarPerft(CPosicion& pos, int profundidad) {
+    if (!ProfundidadValida(profundidad)) return 0;
+    Contar(busqueda, pos, profundidad);
+    return busqueda.perftCuenta[profundidad];
 }

@@ -9,6 +9,7 @@
 #include "board/Posicion.h"
 #include "frontend/Config.h"
 #include "search/Busqueda.h"
+#include "search/Perft.h"
 
 // Keeps CConfig::variante for the lifetime of a test and restores it.
 class VarianteTemporal {
@@ -31,15 +32,11 @@ struct CasoPerft {
     uint64_t nodos;
 };
 
-// Leaves at `profundidad` below the FEN position, counted by CBusqueda::Perft on gPos.
+// Leaves at `profundidad` below the FEN position, counted by the search's perft on gPos.
 inline uint64_t ContarPerft(const char* fen, int profundidad, int variante = 0) {
     VarianteTemporal v(variante);
     gPos.LeerFen(fen);
-    busqueda.posicion = &gPos;
-    for (uint64_t& c : busqueda.perftCuenta) c = 0;
-    busqueda.perftLimite = profundidad + 1;
-    busqueda.Perft(1);
-    return busqueda.perftCuenta[profundidad];
+    return ContarPerft(gPos, profundidad);
 }
 
 // Legal move paths of length `profundidad` from pos, by the generator pattern
