@@ -46,7 +46,7 @@ struct Juego {
 CMove Palabra(const CPosicion& pos, const char* t) {
     const int o = Sq(t), d = Sq(t + 2);
     const int pieza = pos.tablero[o];
-    const bool blanco = pieza & 1;
+    const bool blanco = EsBlanca(pieza);
     switch (t[4]) {
         case 'O':
             return CrearMov(o, d, pieza, 0, 0, MOV_ENROQUE_CORTO);

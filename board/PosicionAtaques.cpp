@@ -25,7 +25,7 @@ bool CPosicion::EnJaque() const {
 }
 
 bool CPosicion::EsAtacado(int casilla, int color) const {
-    const bool blanco = (color & 1) != 0;
+    const bool blanco = (color & 1) == ColorTurno(true);
     const int peon = blanco ? PEON_B : PEON_N, caballo = blanco ? CABALLO_B : CABALLO_N;
     const int alfil = blanco ? ALFIL_B : ALFIL_N, torre = blanco ? TORRE_B : TORRE_N;
     const int dama = blanco ? DAMA_B : DAMA_N;

@@ -9,23 +9,22 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
     int n = 0;
     const bool blancas = turno != 0;
     const int k = blancas ? reyB : reyN;
-    const int colorRival = blancas ? 0 : 1;
+    const int colorRival = ColorTurno(!blancas);
     const Bitboard propias = blancas ? ocupB : ocupN;
     const Bitboard vacias = ~(ocupB | ocupN);
-    const int peonPropio = blancas ? PEON_B : PEON_N;
-    const int peonRival = blancas ? PEON_N : PEON_B;
+    const int peonPropio = CodigoDe(PEON_B, blancas);
+    const int peonRival = CodigoDe(PEON_B, !blancas);
     const int* promociones = blancas ? PROMO_B : PROMO_N;
     auto siguiente = [blancas](Bitboard& b) { return blancas ? Menor(b) : Mayor(b); };
     auto clavada = [&](int f) { return blancas ? ClavadaReyB(f) : ClavadaReyN(f); };
 
     // The checkers: every man of the opponent that attacks the king.
-    const int o = blancas ? 1 : 0;  // offset from a White code to the opponent's code
-    const Bitboard damas = bitboardPieza[DAMA_B + o];
+    const Bitboard damas = bitboardPieza[CodigoDe(DAMA_B, !blancas)];
     const Bitboard jaqueadores =
         ((bitboardPieza[peonRival] & (blancas ? AtaquesPeonB[k] : AtaquesPeonN[k])) |
-         (bitboardPieza[CABALLO_B + o] & AtaquesCaballo[k]) |
-         ((bitboardPieza[ALFIL_B + o] | damas) & AtAlfil(k)) |
-         ((bitboardPieza[TORRE_B + o] | damas) & AtTorre(k)) |
+         (bitboardPieza[CodigoDe(CABALLO_B, !blancas)] & AtaquesCaballo[k]) |
+         ((bitboardPieza[CodigoDe(ALFIL_B, !blancas)] | damas) & AtAlfil(k)) |
+         ((bitboardPieza[CodigoDe(TORRE_B, !blancas)] | damas) & AtTorre(k)) |
          (Mask[blancas ? reyN : reyB] & AtaquesRey[k]));
 
     // First checker: White takes the highest square, Black the lowest. With no
@@ -56,15 +55,14 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
 
     // Single check: capture the checker or step onto its line.
     const Bitboard objetivo = entre[c1][k] | Mask[c1];
-    const int propio = blancas ? 0 : 1;  // offset from a White code to our own code
-    const int tipos[4] = {CABALLO_B + propio, ALFIL_B + propio, TORRE_B + propio, DAMA_B + propio};
-    for (int codigo : tipos) {
+    for (int tipo : {CABALLO_B, ALFIL_B, TORRE_B, DAMA_B}) {
+        const int codigo = CodigoDe(tipo, blancas);
         Bitboard origenes = bitboardPieza[codigo];
         while (origenes) {
             const int f = siguiente(origenes);
             if (clavada(f)) continue;
             Bitboard ataques;
-            switch (codigo - propio) {
+            switch (tipo) {
                 case CABALLO_B:
                     ataques = AtaquesCaballo[f];
                     break;

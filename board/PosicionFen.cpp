@@ -119,8 +119,8 @@ void CPosicion::LeerFen(const char* fen) {
         } else if (const int codigo = CodigoDeLetra(*c)) {
             if (casilla < 64) {
                 tablero[casilla] = codigo;
-                if (codigo == REY_B) reyInicial[0] = casilla;
-                if (codigo == REY_N) reyInicial[1] = casilla;
+                if (codigo == REY_B) reyInicial[IdxCuenta(true)] = casilla;
+                if (codigo == REY_N) reyInicial[IdxCuenta(false)] = casilla;
             }
             casilla++;
         }
@@ -220,7 +220,7 @@ void CPosicion::LeerFen(const char* fen) {
     const bool chess960 = CConfig::variante == 1;
     auto buscarTorres = [&](bool blancas, int* torres, const int* columnas, int& pedidoCorto,
                             int& pedidoLargo, bool& faltaCorta, bool& faltaLarga) {
-        const int rey = blancas ? reyInicial[0] : reyInicial[1];
+        const int rey = reyInicial[IdxCuenta(blancas)];
         const int base = blancas ? 56 : 0;
         const int codigoTorre = blancas ? TORRE_B : TORRE_N;
         faltaCorta = faltaLarga = false;
@@ -323,7 +323,8 @@ void CPosicion::LeerFen(const char* fen) {
             tablero[salida] = tablero[llegada];
             tablero[llegada] = VACIA;
             ResetearPiezasBitboards();
-            encaja = turno ? !EsAtacado(reyB, 0) : !EsAtacado(reyN, 1);
+            encaja =
+                turno ? !EsAtacado(reyB, ColorTurno(false)) : !EsAtacado(reyN, ColorTurno(true));
             tablero[llegada] = tablero[salida];
             tablero[salida] = VACIA;
             ResetearPiezasBitboards();
@@ -334,7 +335,8 @@ void CPosicion::LeerFen(const char* fen) {
     // The side that has just moved cannot have left its king attacked (adjacent
     // kings included); the search would capture it.
     if (reyesB == 1 && reyesN == 1) {
-        const bool atacado = turno ? EsAtacado(reyN, 1) : EsAtacado(reyB, 0);
+        const bool atacado =
+            turno ? EsAtacado(reyN, ColorTurno(true)) : EsAtacado(reyB, ColorTurno(false));
         if (atacado) Error("The side not to move is in check"), fallo = true;
     }
 
@@ -375,7 +377,7 @@ std::string CPosicion::GenerarFen() const {
     auto letra = [&](bool blancas, bool corta) {
         const char normal = blancas ? (corta ? 'K' : 'Q') : (corta ? 'k' : 'q');
         if (CConfig::variante != 1) return normal;
-        const int rey = reyInicial[blancas ? 0 : 1];
+        const int rey = reyInicial[IdxCuenta(blancas)];
         const int torre = (blancas ? torreInicialB : torreInicialN)[corta ? 1 : 0];
         if (rey < 0 || torre < 0) return normal;
         const int codigo = blancas ? TORRE_B : TORRE_N;

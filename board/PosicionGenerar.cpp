@@ -33,14 +33,13 @@ inline int Piezas(const CPosicion& p, CMove* lista, int n, int codigo, Bitboard 
 // The four kinds in generation order: knights, rooks, bishops, queens.
 template <bool blancas, bool capturas>
 inline int PiezasEnOrden(const CPosicion& p, CMove* lista, int n, Bitboard objetivos) {
-    constexpr int o = blancas ? 0 : 1;
-    n = Piezas<blancas, capturas>(p, lista, n, CABALLO_B + o, objetivos,
+    n = Piezas<blancas, capturas>(p, lista, n, CodigoDe(CABALLO_B, blancas), objetivos,
                                   [](int f) { return AtaquesCaballo[f]; });
-    n = Piezas<blancas, capturas>(p, lista, n, TORRE_B + o, objetivos,
+    n = Piezas<blancas, capturas>(p, lista, n, CodigoDe(TORRE_B, blancas), objetivos,
                                   [&p](int f) { return p.AtTorre(f); });
-    n = Piezas<blancas, capturas>(p, lista, n, ALFIL_B + o, objetivos,
+    n = Piezas<blancas, capturas>(p, lista, n, CodigoDe(ALFIL_B, blancas), objetivos,
                                   [&p](int f) { return p.AtAlfil(f); });
-    n = Piezas<blancas, capturas>(p, lista, n, DAMA_B + o, objetivos,
+    n = Piezas<blancas, capturas>(p, lista, n, CodigoDe(DAMA_B, blancas), objetivos,
                                   [&p](int f) { return p.AtDama(f); });
     return n;
 }
@@ -128,10 +127,10 @@ void CPosicion::GenerarNoCapturas(CMove* lista) {
     };
 
     if (turno) {
-        if ((enroques & DERECHO_ECB) && caminoLibre(MaskVaciasECB, MaskSaltoECB, 0))
-            lista[n++] = reyInicial[0] | ECB;
-        if ((enroques & DERECHO_ELB) && caminoLibre(MaskVaciasELB, MaskSaltoELB, 0))
-            lista[n++] = reyInicial[0] | ELB;
+        if ((enroques & DERECHO_ECB) && caminoLibre(MaskVaciasECB, MaskSaltoECB, ColorTurno(false)))
+            lista[n++] = reyInicial[IdxCuenta(true)] | ECB;
+        if ((enroques & DERECHO_ELB) && caminoLibre(MaskVaciasELB, MaskSaltoELB, ColorTurno(false)))
+            lista[n++] = reyInicial[IdxCuenta(true)] | ELB;
         n = PiezasEnOrden<true, false>(*this, lista, n, vacias);
         Bitboard t = AtaquesRey[reyB] & vacias;
         while (t) lista[n++] = Palabra(reyB, Menor(t), REY_B, 0);
@@ -147,10 +146,10 @@ void CPosicion::GenerarNoCapturas(CMove* lista) {
             lista[n++] = Palabra(d + 16, d, PEON_B, 0) | MOV_PASO_DOBLE;
         }
     } else {
-        if ((enroques & DERECHO_ECN) && caminoLibre(MaskVaciasECN, MaskSaltoECN, 1))
-            lista[n++] = reyInicial[1] | ECN;
-        if ((enroques & DERECHO_ELN) && caminoLibre(MaskVaciasELN, MaskSaltoELN, 1))
-            lista[n++] = reyInicial[1] | ELN;
+        if ((enroques & DERECHO_ECN) && caminoLibre(MaskVaciasECN, MaskSaltoECN, ColorTurno(true)))
+            lista[n++] = reyInicial[IdxCuenta(false)] | ECN;
+        if ((enroques & DERECHO_ELN) && caminoLibre(MaskVaciasELN, MaskSaltoELN, ColorTurno(true)))
+            lista[n++] = reyInicial[IdxCuenta(false)] | ELN;
         n = PiezasEnOrden<false, false>(*this, lista, n, vacias);
         Bitboard t = AtaquesRey[reyN] & vacias;
         while (t) lista[n++] = Palabra(reyN, Menor(t), REY_N, 0);

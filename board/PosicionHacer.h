@@ -15,11 +15,6 @@ constexpr bool EsPeon(int c) {
 constexpr bool EsRey(int c) {
     return c == REY_B || c == REY_N;
 }
-// Index of numPeones and numPiezas: [0] White, [1] Black.
-constexpr int IdxCuenta(int c) {
-    return (c & 1) ? 0 : 1;
-}
-
 // Castling index 0 White king side, 1 White queen side, 2 Black king side, 3 Black
 // queen side.
 constexpr int IndiceEnroque(bool blanco, int tipo) {
@@ -42,12 +37,12 @@ inline int TorreDeEnroque(const CPosicion& pos, int x) {
 
 // A taken man back: its material and count (the caller puts it on its square).
 inline void DevolverMaterial(CPosicion& p, int c) {
-    p.material[c & 1] += CEval::valorMaterial[c];
-    p.sumaValorPiezas[c & 1] += CEval::valorPiezas[c];
+    p.material[IdxMaterialDe(c)] += CEval::valorMaterial[c];
+    p.sumaValorPiezas[IdxMaterialDe(c)] += CEval::valorPiezas[c];
     if (EsPeon(c))
-        p.numPeones[IdxCuenta(c)]++;
+        p.numPeones[IdxCuentaDe(c)]++;
     else
-        p.numPiezas[IdxCuenta(c)]++;
+        p.numPiezas[IdxCuentaDe(c)]++;
 }
 
 // Bits of the words that need more than moving one man and perhaps taking the man
@@ -126,13 +121,13 @@ inline void CPosicion::HacerLado(CMove m) {
             ocupR45 ^= mo.r45;
             ocupL45 ^= mo.l45;
             regla50 = 0;
-            material[v & 1] -= CEval::valorMaterial[v];
-            sumaValorPiezas[v & 1] -= CEval::valorPiezas[v];
+            material[IdxMaterialDe(v)] -= CEval::valorMaterial[v];
+            sumaValorPiezas[IdxMaterialDe(v)] -= CEval::valorPiezas[v];
             if (EsPeon(v)) {
-                numPeones[IdxCuenta(v)]--;
+                numPeones[IdxCuentaDe(v)]--;
                 kp ^= claveZobrist[v][d];
             } else {
-                numPiezas[IdxCuenta(v)]--;
+                numPiezas[IdxCuentaDe(v)]--;
             }
             k ^= claveZobrist[v][d];
             rival ^= md.normal;
@@ -179,9 +174,9 @@ inline void CPosicion::HacerLado(CMove m) {
             ocupL45 ^= ML45[s];
             k ^= claveZobrist[P][o] ^ claveZobrist[P][d] ^ claveZobrist[victima][s];
             kp ^= claveZobrist[P][o] ^ claveZobrist[P][d] ^ claveZobrist[victima][s];
-            material[victima & 1] -= CEval::valorMaterial[victima];
-            sumaValorPiezas[victima & 1] -= CEval::valorPiezas[victima];
-            numPeones[IdxCuenta(victima)]--;
+            material[IdxMaterialDe(victima)] -= CEval::valorMaterial[victima];
+            sumaValorPiezas[IdxMaterialDe(victima)] -= CEval::valorPiezas[victima];
+            numPeones[IdxCuentaDe(victima)]--;
         } else {
             const int promo = PiezaPromocion(m);
             tablero[d] = promo;
@@ -189,10 +184,11 @@ inline void CPosicion::HacerLado(CMove m) {
             bitboardPieza[promo] |= Mask[d];
             k ^= claveZobrist[P][o] ^ claveZobrist[promo][d];
             kp ^= claveZobrist[P][o];
-            material[promo & 1] += CEval::valorMaterial[promo] - CEval::valorMaterial[P];
-            sumaValorPiezas[promo & 1] += CEval::valorPiezas[promo] - CEval::valorPiezas[P];
-            numPiezas[IdxCuenta(P)]++;
-            numPeones[IdxCuenta(P)]--;
+            material[IdxMaterialDe(promo)] += CEval::valorMaterial[promo] - CEval::valorMaterial[P];
+            sumaValorPiezas[IdxMaterialDe(promo)] +=
+                CEval::valorPiezas[promo] - CEval::valorPiezas[P];
+            numPiezas[IdxCuentaDe(P)]++;
+            numPeones[IdxCuentaDe(P)]--;
         }
     }
 
@@ -276,10 +272,11 @@ inline void CPosicion::DeshacerLado() {
         tablero[d] = c;
         tablero[o] = peon;
         propia ^= od;
-        material[peon & 1] += CEval::valorMaterial[peon] - CEval::valorMaterial[promo];
-        sumaValorPiezas[peon & 1] += CEval::valorPiezas[peon] - CEval::valorPiezas[promo];
-        numPiezas[IdxCuenta(peon)]--;
-        numPeones[IdxCuenta(peon)]++;
+        material[IdxMaterialDe(peon)] += CEval::valorMaterial[peon] - CEval::valorMaterial[promo];
+        sumaValorPiezas[IdxMaterialDe(peon)] +=
+            CEval::valorPiezas[peon] - CEval::valorPiezas[promo];
+        numPiezas[IdxCuentaDe(peon)]--;
+        numPeones[IdxCuentaDe(peon)]++;
         bitboardPieza[peon] |= Mask[o];
         bitboardPieza[promo] &= InvMask[d];
         if (c != VACIA) {
@@ -296,7 +293,7 @@ inline void CPosicion::DeshacerLado() {
 }
 
 inline void CPosicion::HacerMov(CMove m) {
-    if (tablero[Origen(m)] & 1)
+    if (EsBlanca(tablero[Origen(m)]))
         HacerLado<true>(m);
     else
         HacerLado<false>(m);
@@ -304,7 +301,7 @@ inline void CPosicion::HacerMov(CMove m) {
 
 // The side that made the last move is the one not to move now.
 inline void CPosicion::DeshacerMov() {
-    if (turno == 0)
+    if (turno != ColorTurno(true))
         DeshacerLado<true>();
     else
         DeshacerLado<false>();

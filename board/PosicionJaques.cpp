@@ -8,7 +8,6 @@ void CPosicion::GenerarNoCapturasJaque(CMove* lista) {
     const bool blancas = turno != 0;
     const int e = blancas ? reyN : reyB;
     const Bitboard vacias = ~(ocupB | ocupN);
-    const int o = blancas ? 0 : 1;
     auto siguiente = [blancas](Bitboard& b) {
         const int s = blancas ? __builtin_ctzll(b) : 63 - __builtin_clzll(b);
         b ^= 1ULL << s;
@@ -29,7 +28,7 @@ void CPosicion::GenerarNoCapturasJaque(CMove* lista) {
         }
     };
     for (int tipo : {DAMA_B, TORRE_B, ALFIL_B, CABALLO_B}) {
-        const int codigo = tipo + o;
+        const int codigo = CodigoDe(tipo, blancas);
         Bitboard origenes = bitboardPieza[codigo];
         while (origenes) {
             const int f = siguiente(origenes);

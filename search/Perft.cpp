@@ -71,10 +71,9 @@ Bitboard Clavadas(const CPosicion& pos) {
     const int k = blancas ? pos.reyB : pos.reyN;
     const Bitboard propias = blancas ? pos.ocupB : pos.ocupN;
     const Bitboard ocupadas = pos.ocupB | pos.ocupN;
-    const int o = blancas ? 1 : 0;  // offset of the opponent's codes
-    const Bitboard damas = pos.bitboardPieza[DAMA_B + o];
-    Bitboard atacantes = ((pos.bitboardPieza[TORRE_B + o] | damas) & MaskTorre[k]) |
-                         ((pos.bitboardPieza[ALFIL_B + o] | damas) & MaskAlfil[k]);
+    const Bitboard damas = pos.bitboardPieza[CodigoDe(DAMA_B, !blancas)];
+    Bitboard atacantes = ((pos.bitboardPieza[CodigoDe(TORRE_B, !blancas)] | damas) & MaskTorre[k]) |
+                         ((pos.bitboardPieza[CodigoDe(ALFIL_B, !blancas)] | damas) & MaskAlfil[k]);
     Bitboard clavadas = 0;
     while (atacantes) {
         const int s = __builtin_ctzll(atacantes);

@@ -55,8 +55,8 @@ inline void Montar(CPosicion& pos, const char* colocacion, int turno, int enroqu
 // Start squares for Chess960 castling, set by hand as the FEN reader would.
 inline void Geometria(CPosicion& pos, int reyB, int torreLB, int torreCB, int reyN, int torreLN,
                       int torreCN) {
-    pos.reyInicial[0] = reyB;
-    pos.reyInicial[1] = reyN;
+    pos.reyInicial[IdxCuenta(true)] = reyB;
+    pos.reyInicial[IdxCuenta(false)] = reyN;
     pos.torreInicialB[0] = torreLB;
     pos.torreInicialB[1] = torreCB;
     pos.torreInicialN[0] = torreLN;
