@@ -9,32 +9,9 @@
 #include "board/Posicion.h"
 #include "board/PosicionHacer.h"
 #include "frontend/Zelvar.h"
+#include "tests/board/Montaje.h"
 
 namespace {
-
-int Sq(const char* n) {
-    return (n[0] - 'a') + 8 * ('8' - n[1]);
-}
-
-void Montar(CPosicion& pos, const char* colocacion, int turno, int enroques, int alPaso) {
-    static const char* const letras = ".PpNnKkRrQqBb";
-    pos.NuevaPartida();
-    for (int& c : pos.tablero) c = VACIA;
-    int s = 0;
-    for (const char* p = colocacion; *p != '\0'; p++) {
-        if (*p == '/') continue;
-        if (*p >= '1' && *p <= '8')
-            s += *p - '0';
-        else
-            pos.tablero[s++] = static_cast<int>(std::strchr(letras, *p) - letras);
-    }
-    pos.turno = turno;
-    pos.enroques = enroques;
-    pos.alPaso = alPaso;
-    pos.ResetearPiezasBitboards();
-    pos.clave = pos.ComputarHash();
-    pos.claveP = pos.ComputarPHash();
-}
 
 struct Juego {
     const char* colocacion;

@@ -15,8 +15,9 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
     const int peonPropio = CodigoDe(PEON_B, blancas);
     const int peonRival = CodigoDe(PEON_B, !blancas);
     const int* promociones = blancas ? PROMO_B : PROMO_N;
-    auto siguiente = [blancas](Bitboard& b) { return blancas ? Menor(b) : Mayor(b); };
-    auto clavada = [&](int f) { return blancas ? ClavadaReyB(f) : ClavadaReyN(f); };
+    auto siguiente = [blancas](Bitboard& b) { return Siguiente(b, blancas); };
+    const Bitboard clavadas = Clavadas(*this, blancas);
+    auto clavada = [clavadas](int f) { return (clavadas & Mask[f]) != 0; };
 
     // The checkers: every man of the opponent that attacks the king.
     const Bitboard damas = bitboardPieza[CodigoDe(DAMA_B, !blancas)];
@@ -46,7 +47,7 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
         const int d = siguiente(t);
         const int dir = direccion[k][d];
         if (dir == d1 || dir == d2 || EsAtacado(d, colorRival)) continue;
-        lista[n++] = Palabra(k, d, blancas ? REY_B : REY_N, tablero[d]);
+        lista[n++] = CrearMov(k, d, blancas ? REY_B : REY_N, tablero[d]);
     }
     if (resto) {
         numMovs = n;
@@ -79,7 +80,7 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
             Bitboard destinos = ataques & objetivo;
             while (destinos) {
                 const int d = siguiente(destinos);
-                lista[n++] = Palabra(f, d, codigo, tablero[d]);
+                lista[n++] = CrearMov(f, d, codigo, tablero[d]);
             }
         }
     }
@@ -94,7 +95,7 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
         };
         for (int f : candidatos)
             if (f >= 0 && tablero[f] == peonPropio && !clavada(f))
-                lista[n++] = f | alPaso << 6 | (blancas ? EP_B : EP_N);
+                lista[n++] = CrearMov(f, alPaso, peonPropio, peonRival, 0, MOV_AL_PASO);
     }
 
     // Pawn captures of the checker, the pawn on the higher file first. The
@@ -108,9 +109,9 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
         if (clavada(f)) continue;
         if (ultimaFila) {
             for (int i = 0; i < 4; i++)
-                lista[n++] = Palabra(f, c1, peonPropio, tablero[c1]) | promociones[i] << 20;
+                lista[n++] = CrearMov(f, c1, peonPropio, tablero[c1], promociones[i]);
         } else {
-            lista[n++] = Palabra(f, c1, peonPropio, tablero[c1]);
+            lista[n++] = CrearMov(f, c1, peonPropio, tablero[c1]);
         }
     }
 
@@ -123,10 +124,9 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
         const int f = blancas ? d + 8 : d - 8;
         if (clavada(f)) continue;
         if (blancas ? d < 8 : d >= 56) {
-            for (int i = 0; i < 4; i++)
-                lista[n++] = Palabra(f, d, peonPropio, 0) | promociones[i] << 20;
+            for (int i = 0; i < 4; i++) lista[n++] = CrearMov(f, d, peonPropio, 0, promociones[i]);
         } else {
-            lista[n++] = Palabra(f, d, peonPropio, 0);
+            lista[n++] = CrearMov(f, d, peonPropio, 0);
         }
     }
     const Bitboard desdeInicio =
@@ -136,7 +136,7 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
         const int d = siguiente(t);
         const int f = blancas ? d + 16 : d - 16;
         if (clavada(f)) continue;
-        lista[n++] = Palabra(f, d, peonPropio, 0);
+        lista[n++] = CrearMov(f, d, peonPropio, 0);
     }
     numMovs = n;
 }

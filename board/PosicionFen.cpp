@@ -3,6 +3,7 @@
 // the initial position is set up instead.
 #include <cstdio>
 
+#include "board/Casillas.h"
 #include "board/Posicion.h"
 #include "frontend/Config.h"
 #include "search/NuevaPartida.h"
@@ -168,7 +169,7 @@ void CPosicion::LeerFen(const char* fen) {
     lector.Campo(campo, sizeof campo);
     int alPasoLeido = SIN_AL_PASO;
     if (campo[0] >= 'a' && campo[0] <= 'h' && campo[1] >= '1' && campo[1] <= '8')
-        alPasoLeido = (campo[0] - 'a') + 8 * ('8' - campo[1]);
+        alPasoLeido = CasillaDeTexto(campo);
 
     // 5. Half-move clock, 6. full-move number.
     long valor = 0;
@@ -400,8 +401,7 @@ std::string CPosicion::GenerarFen() const {
     if (alPaso == SIN_AL_PASO) {
         fen += '-';
     } else {
-        fen += static_cast<char>('a' + alPaso % 8);
-        fen += static_cast<char>('8' - alPaso / 8);
+        fen += TextoCasilla(alPaso);
     }
     char numeros[32];
     std::snprintf(numeros, sizeof numeros, " %d %d", regla50,

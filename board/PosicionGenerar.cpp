@@ -11,7 +11,12 @@ namespace {
 
 using namespace generacion;
 
-constexpr CMove ECB = 0x4005F80, ELB = 0x8005E80, ECN = 0x4006180, ELN = 0x8006080;
+// Castling without its from-square, which is the king's own start square.
+constexpr CMove ECB = CrearMov(0, 62, REY_B, 0, 0, MOV_ENROQUE_CORTO);  // to g1
+constexpr CMove ELB = CrearMov(0, 58, REY_B, 0, 0, MOV_ENROQUE_LARGO);  // to c1
+constexpr CMove ECN = CrearMov(0, 6, REY_N, 0, 0, MOV_ENROQUE_CORTO);   // to g8
+constexpr CMove ELN = CrearMov(0, 2, REY_N, 0, 0, MOV_ENROQUE_LARGO);   // to c8
+static_assert(ECB == 0x4005F80 && ELB == 0x8005E80 && ECN == 0x4006180 && ELN == 0x8006080);
 
 // One kind's men and their targets, walked in the side's scan order. Quiet
 // targets are empty, so their captured field is 0 without reading the board.
@@ -24,7 +29,7 @@ inline int Piezas(const CPosicion& p, CMove* lista, int n, int codigo, Bitboard 
         Bitboard t = ataques(f) & objetivos;
         while (t) {
             const int d = ascendente ? Menor(t) : Mayor(t);
-            lista[n++] = Palabra(f, d, codigo, capturas ? p.tablero[d] : 0);
+            lista[n++] = CrearMov(f, d, codigo, capturas ? p.tablero[d] : 0);
         }
     }
     return n;
@@ -58,13 +63,13 @@ void CPosicion::GenerarCapturas(CMove* lista) {
         Bitboard t = AtaquesRey[reyB] & enemigas;
         while (t) {
             const int d = Menor(t);
-            lista[n++] = Palabra(reyB, d, REY_B, tablero[d]);
+            lista[n++] = CrearMov(reyB, d, REY_B, tablero[d]);
         }
         const Bitboard peones = bitboardPieza[PEON_B];
         t = ((peones & FILA_7) >> 8) & vacias;
         while (t) {
             const int d = Menor(t);
-            for (int p : PROMO_B) lista[n++] = Palabra(d + 8, d, PEON_B, 0) | p << 20;
+            for (int p : PROMO_B) lista[n++] = CrearMov(d + 8, d, PEON_B, 0, p);
         }
         t = (((peones & ~COL_H) >> 7) | ((peones & ~COL_A) >> 9)) & (enemigas | epMask);
         while (t) {
@@ -73,11 +78,11 @@ void CPosicion::GenerarCapturas(CMove* lista) {
             for (int f : desdes) {
                 if (f < 0 || tablero[f] != PEON_B) continue;
                 if (d < 8) {
-                    for (int p : PROMO_B) lista[n++] = Palabra(f, d, PEON_B, tablero[d]) | p << 20;
+                    for (int p : PROMO_B) lista[n++] = CrearMov(f, d, PEON_B, tablero[d], p);
                 } else if (d == alPaso) {
-                    lista[n++] = f | d << 6 | EP_B;
+                    lista[n++] = CrearMov(f, d, PEON_B, PEON_N, 0, MOV_AL_PASO);
                 } else {
-                    lista[n++] = Palabra(f, d, PEON_B, tablero[d]);
+                    lista[n++] = CrearMov(f, d, PEON_B, tablero[d]);
                 }
             }
         }
@@ -87,13 +92,13 @@ void CPosicion::GenerarCapturas(CMove* lista) {
         Bitboard t = AtaquesRey[reyN] & enemigas;  // the king's targets ascend for both
         while (t) {
             const int d = Menor(t);
-            lista[n++] = Palabra(reyN, d, REY_N, tablero[d]);
+            lista[n++] = CrearMov(reyN, d, REY_N, tablero[d]);
         }
         const Bitboard peones = bitboardPieza[PEON_N];
         t = ((peones & FILA_2) << 8) & vacias;
         while (t) {
             const int d = Menor(t);
-            for (int p : PROMO_N) lista[n++] = Palabra(d - 8, d, PEON_N, 0) | p << 20;
+            for (int p : PROMO_N) lista[n++] = CrearMov(d - 8, d, PEON_N, 0, p);
         }
         t = (((peones & ~COL_H) << 9) | ((peones & ~COL_A) << 7)) & (enemigas | epMask);
         while (t) {
@@ -102,11 +107,11 @@ void CPosicion::GenerarCapturas(CMove* lista) {
             for (int f : desdes) {
                 if (f < 0 || tablero[f] != PEON_N) continue;
                 if (d >= 56) {
-                    for (int p : PROMO_N) lista[n++] = Palabra(f, d, PEON_N, tablero[d]) | p << 20;
+                    for (int p : PROMO_N) lista[n++] = CrearMov(f, d, PEON_N, tablero[d], p);
                 } else if (d == alPaso) {
-                    lista[n++] = f | d << 6 | EP_N;
+                    lista[n++] = CrearMov(f, d, PEON_N, PEON_B, 0, MOV_AL_PASO);
                 } else {
-                    lista[n++] = Palabra(f, d, PEON_N, tablero[d]);
+                    lista[n++] = CrearMov(f, d, PEON_N, tablero[d]);
                 }
             }
         }
@@ -133,17 +138,17 @@ void CPosicion::GenerarNoCapturas(CMove* lista) {
             lista[n++] = reyInicial[IdxCuenta(true)] | ELB;
         n = PiezasEnOrden<true, false>(*this, lista, n, vacias);
         Bitboard t = AtaquesRey[reyB] & vacias;
-        while (t) lista[n++] = Palabra(reyB, Menor(t), REY_B, 0);
+        while (t) lista[n++] = CrearMov(reyB, Menor(t), REY_B, 0);
         const Bitboard simples = ((bitboardPieza[PEON_B] & ~FILA_7) >> 8) & vacias;
         t = simples;
         while (t) {
             const int d = Menor(t);
-            lista[n++] = Palabra(d + 8, d, PEON_B, 0);
+            lista[n++] = CrearMov(d + 8, d, PEON_B, 0);
         }
         t = ((simples & FILA_3) >> 8) & vacias;
         while (t) {
             const int d = Menor(t);
-            lista[n++] = Palabra(d + 16, d, PEON_B, 0) | MOV_PASO_DOBLE;
+            lista[n++] = CrearMov(d + 16, d, PEON_B, 0, 0, MOV_PASO_DOBLE);
         }
     } else {
         if ((enroques & DERECHO_ECN) && caminoLibre(MaskVaciasECN, MaskSaltoECN, ColorTurno(true)))
@@ -152,17 +157,17 @@ void CPosicion::GenerarNoCapturas(CMove* lista) {
             lista[n++] = reyInicial[IdxCuenta(false)] | ELN;
         n = PiezasEnOrden<false, false>(*this, lista, n, vacias);
         Bitboard t = AtaquesRey[reyN] & vacias;
-        while (t) lista[n++] = Palabra(reyN, Menor(t), REY_N, 0);
+        while (t) lista[n++] = CrearMov(reyN, Menor(t), REY_N, 0);
         const Bitboard simples = ((bitboardPieza[PEON_N] & ~FILA_2) << 8) & vacias;
         t = simples;  // pushes ascend for both colours
         while (t) {
             const int d = Menor(t);
-            lista[n++] = Palabra(d - 8, d, PEON_N, 0);
+            lista[n++] = CrearMov(d - 8, d, PEON_N, 0);
         }
         t = ((simples & FILA_6) << 8) & vacias;
         while (t) {
             const int d = Menor(t);
-            lista[n++] = Palabra(d - 16, d, PEON_N, 0) | MOV_PASO_DOBLE;
+            lista[n++] = CrearMov(d - 16, d, PEON_N, 0, 0, MOV_PASO_DOBLE);
         }
     }
     numMovs = n;

@@ -1,18 +1,14 @@
 // Quiet direct checks: moves of queens, rooks, bishops and knights onto an empty
 // square from which the moved man itself attacks the opponent's king. Pseudo-legal
 // like the main generator; discovered checks, pawns and the king are not looked at.
-#include "board/Posicion.h"
+#include "board/PosicionPalabras.h"
 
 void CPosicion::GenerarNoCapturasJaque(CMove* lista) {
     int n = numMovs;
     const bool blancas = turno != 0;
     const int e = blancas ? reyN : reyB;
     const Bitboard vacias = ~(ocupB | ocupN);
-    auto siguiente = [blancas](Bitboard& b) {
-        const int s = blancas ? __builtin_ctzll(b) : 63 - __builtin_clzll(b);
-        b ^= 1ULL << s;
-        return s;
-    };
+    auto siguiente = [blancas](Bitboard& b) { return generacion::Siguiente(b, blancas); };
     // The mover is still counted on its origin while the target is tested; in a
     // position that arises in play that never hides a check.
     auto ataques = [this](int tipo, int s) -> Bitboard {
@@ -35,9 +31,7 @@ void CPosicion::GenerarNoCapturasJaque(CMove* lista) {
             Bitboard destinos = ataques(tipo, f) & vacias;
             while (destinos) {
                 const int t = siguiente(destinos);
-                if (ataques(tipo, t) & Mask[e])
-                    lista[n++] = static_cast<CMove>(f) | static_cast<CMove>(t) << 6 |
-                                 static_cast<CMove>(tablero[f]) << 12;
+                if (ataques(tipo, t) & Mask[e]) lista[n++] = CrearMov(f, t, tablero[f]);
             }
         }
     }

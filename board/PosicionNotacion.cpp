@@ -3,6 +3,7 @@
 // the generator's own words, never parsed into a word by itself.
 #include <cstring>
 
+#include "board/Casillas.h"
 #include "board/Posicion.h"
 #include "frontend/Config.h"
 
@@ -22,8 +23,7 @@ std::string CPosicion::Mov2Coord(CMove m) const {
     const int enroque = TipoEnroque(m);
     if (CConfig::variante == 1 && enroque != 0) return enroque == 1 ? "O-O" : "O-O-O";
     const int desde = Origen(m), hasta = Destino(m);
-    std::string texto = {static_cast<char>('a' + desde % 8), static_cast<char>('8' - desde / 8),
-                         static_cast<char>('a' + hasta % 8), static_cast<char>('8' - hasta / 8)};
+    std::string texto = TextoCasilla(desde) + TextoCasilla(hasta);
     switch (PiezaPromocion(m)) {
         case 0:
             break;

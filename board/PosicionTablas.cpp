@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "board/Casillas.h"
 #include "board/Posicion.h"
 #include "frontend/Config.h"
 #include "frontend/Consola.h"
@@ -75,8 +76,8 @@ void CPosicion::MostrarTablero() const {
 
 void CPosicion::Casilla2Cad(int casilla, char* buf) const {
     std::memset(buf, 0, 4);
-    buf[0] = static_cast<char>('a' + (casilla & 7));
-    buf[1] = static_cast<char>('8' - casilla / 8);
+    buf[0] = LetraColumna(casilla);
+    buf[1] = DigitoFila(casilla);
 }
 
 bool CPosicion::ChequearErroresTablero(bool) const {

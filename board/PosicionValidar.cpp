@@ -2,7 +2,7 @@
 // the expected reply, protocol text) and the counting of legal moves.
 #include <iostream>
 
-#include "board/Posicion.h"
+#include "board/PosicionPalabras.h"
 #include "frontend/Config.h"
 
 bool CPosicion::MovedorEnJaque() {
@@ -102,8 +102,8 @@ bool CPosicion::MovValido(CMove m) const {
         const Bitboard vacias[4] = {MaskVaciasECB, MaskVaciasELB, MaskVaciasECN, MaskVaciasELN};
         const Bitboard salto[4] = {MaskSaltoECB, MaskSaltoELB, MaskSaltoECN, MaskSaltoELN};
         if (ocupadas & vacias[x]) return false;
-        for (Bitboard b = salto[x]; b; b &= b - 1)
-            if (EsAtacado(__builtin_ctzll(b), atacante)) return false;
+        for (Bitboard b = salto[x]; b;)
+            if (EsAtacado(generacion::Menor(b), atacante)) return false;
         return true;
     }
     // Standard squares: f, g (king side) or b, c, d (queen side) empty; the king's

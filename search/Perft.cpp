@@ -7,17 +7,13 @@
 
 #include "board/Posicion.h"
 #include "board/PosicionHacer.h"
+#include "board/PosicionPalabras.h"
 #include "frontend/Consola.h"
 #include "search/Busqueda.h"
 #include "search/Tiempo.h"
 
-// GCC's straight-line vectorizer packs neighbouring fields of the position and of
-// the undo record into 16-byte loads that straddle the narrower stores of the
-// move just taken back; the failed store forwarding costs more than the packing
-// saves (perft about 6% slower), so it is off for the make/unmake bodies here.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC optimize("no-tree-slp-vectorize")
-#endif
+// Last, so that it covers this file's own functions only.
+#include "board/SinVectorizar.h"
 
 namespace {
 
@@ -63,27 +59,6 @@ void MostrarTabla(const CBusqueda& b, const char* nombre, int profundidad, uint3
                      static_cast<double>(static_cast<float>(t1 - t0) / 100.0f));
 }
 
-// Own men pinned to their king: a move of any other man (not the king, not en
-// passant) cannot leave the king attacked when the side is not in check, so it
-// needs no test after it is made.
-Bitboard Clavadas(const CPosicion& pos) {
-    const bool blancas = pos.turno != 0;
-    const int k = blancas ? pos.reyB : pos.reyN;
-    const Bitboard propias = blancas ? pos.ocupB : pos.ocupN;
-    const Bitboard ocupadas = pos.ocupB | pos.ocupN;
-    const Bitboard damas = pos.bitboardPieza[CodigoDe(DAMA_B, !blancas)];
-    Bitboard atacantes = ((pos.bitboardPieza[CodigoDe(TORRE_B, !blancas)] | damas) & MaskTorre[k]) |
-                         ((pos.bitboardPieza[CodigoDe(ALFIL_B, !blancas)] | damas) & MaskAlfil[k]);
-    Bitboard clavadas = 0;
-    while (atacantes) {
-        const int s = __builtin_ctzll(atacantes);
-        atacantes &= atacantes - 1;
-        const Bitboard medio = entre[k][s] & ocupadas;
-        if (medio && !(medio & (medio - 1))) clavadas |= medio & propias;
-    }
-    return clavadas;
-}
-
 // The last level for one side: each leaf is made and taken back, counted in a
 // local. The side is fixed for the whole list, so the calls need not look it up.
 template <bool blancas, typename Probar>
@@ -107,7 +82,12 @@ void CBusqueda::Perft(int nivel) {
     const bool enJaque = pos.EnJaque();
     const int n = pos.GenerarMovimientos(lista, enJaque);  // numMovs is the recursion's
     const bool seguir = nivel + 1 < perftLimite;
-    const Bitboard dudosas = enJaque ? 0 : Clavadas(pos) | Mask[pos.turno ? pos.reyB : pos.reyN];
+    // Own men pinned to their king: a move of any other man (not the king, not en
+    // passant) cannot leave the king attacked when the side is not in check, so it
+    // needs no test after it is made.
+    const bool blancas = pos.turno == ColorTurno(true);
+    const Bitboard dudosas =
+        enJaque ? 0 : Clavadas(pos, blancas) | Mask[blancas ? pos.reyB : pos.reyN];
     // An evasion is legal as generated; otherwise en passant is always tested.
     const CMove alPasoDudoso = enJaque ? 0 : MOV_AL_PASO;
     // Whether a move must be tested once made, without branches: the loops below

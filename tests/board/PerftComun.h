@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "board/Casillas.h"
 #include "board/Posicion.h"
 #include "frontend/Config.h"
 #include "search/Busqueda.h"
@@ -70,8 +71,7 @@ inline std::map<std::string, uint64_t> DivideSimple(CPosicion& pos, int profundi
             const bool blancas = pos.turno != 0;
             const int torre =
                 (blancas ? pos.torreInicialB : pos.torreInicialN)[TipoEnroque(m) == 1 ? 1 : 0];
-            texto = {static_cast<char>('a' + Origen(m) % 8), static_cast<char>('8' - Origen(m) / 8),
-                     static_cast<char>('a' + torre % 8), static_cast<char>('8' - torre / 8)};
+            texto = TextoCasilla(Origen(m)) + TextoCasilla(torre);
         } else {
             const int v = CConfig::variante;
             CConfig::variante = 0;
