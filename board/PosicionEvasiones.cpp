@@ -5,18 +5,24 @@
 
 using namespace generacion;
 
-void CPosicion::GenerarEvasionesJaque(CMove* lista) {
+namespace {
+
+// The position's members by their plain names, for one side's copy of the body.
+template <bool blancas>
+int Evasiones(const CPosicion& pos, CMove* lista) {
+    const int* tablero = pos.tablero;
+    const Bitboard* bitboardPieza = pos.bitboardPieza;
+    const int alPaso = pos.alPaso;
     int n = 0;
-    const bool blancas = turno != 0;
-    const int k = blancas ? reyB : reyN;
+    const int k = blancas ? pos.reyB : pos.reyN;
     const int colorRival = ColorTurno(!blancas);
-    const Bitboard propias = blancas ? ocupB : ocupN;
-    const Bitboard vacias = ~(ocupB | ocupN);
+    const Bitboard propias = blancas ? pos.ocupB : pos.ocupN;
+    const Bitboard vacias = ~pos.Ocupadas();
     const int peonPropio = CodigoDe(PEON_B, blancas);
     const int peonRival = CodigoDe(PEON_B, !blancas);
     const int* promociones = blancas ? PROMO_B : PROMO_N;
-    auto siguiente = [blancas](Bitboard& b) { return Siguiente(b, blancas); };
-    const Bitboard clavadas = Clavadas(*this, blancas);
+    auto siguiente = [](Bitboard& b) { return Siguiente<blancas>(b); };
+    const Bitboard clavadas = Clavadas(pos, blancas);
     auto clavada = [clavadas](int f) { return (clavadas & Mask[f]) != 0; };
 
     // The checkers: every man of the opponent that attacks the king.
@@ -24,9 +30,9 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
     const Bitboard jaqueadores =
         ((bitboardPieza[peonRival] & (blancas ? AtaquesPeonB[k] : AtaquesPeonN[k])) |
          (bitboardPieza[CodigoDe(CABALLO_B, !blancas)] & AtaquesCaballo[k]) |
-         ((bitboardPieza[CodigoDe(ALFIL_B, !blancas)] | damas) & AtAlfil(k)) |
-         ((bitboardPieza[CodigoDe(TORRE_B, !blancas)] | damas) & AtTorre(k)) |
-         (Mask[blancas ? reyN : reyB] & AtaquesRey[k]));
+         ((bitboardPieza[CodigoDe(ALFIL_B, !blancas)] | damas) & pos.AtAlfil(k)) |
+         ((bitboardPieza[CodigoDe(TORRE_B, !blancas)] | damas) & pos.AtTorre(k)) |
+         (Mask[blancas ? pos.reyN : pos.reyB] & AtaquesRey[k]));
 
     // First checker: White takes the highest square, Black the lowest. With no
     // checker at all (a caller outside the precondition) the empty-set scan values
@@ -46,13 +52,10 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
     while (t) {
         const int d = siguiente(t);
         const int dir = direccion[k][d];
-        if (dir == d1 || dir == d2 || EsAtacado(d, colorRival)) continue;
+        if (dir == d1 || dir == d2 || pos.EsAtacado(d, colorRival)) continue;
         lista[n++] = CrearMov(k, d, blancas ? REY_B : REY_N, tablero[d]);
     }
-    if (resto) {
-        numMovs = n;
-        return;
-    }
+    if (resto) return n;
 
     // Single check: capture the checker or step onto its line.
     const Bitboard objetivo = entre[c1][k] | Mask[c1];
@@ -68,13 +71,13 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
                     ataques = AtaquesCaballo[f];
                     break;
                 case ALFIL_B:
-                    ataques = AtAlfil(f);
+                    ataques = pos.AtAlfil(f);
                     break;
                 case TORRE_B:
-                    ataques = AtTorre(f);
+                    ataques = pos.AtTorre(f);
                     break;
                 default:
-                    ataques = AtDama(f);
+                    ataques = pos.AtDama(f);
                     break;
             }
             Bitboard destinos = ataques & objetivo;
@@ -138,5 +141,11 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
         if (clavada(f)) continue;
         lista[n++] = CrearMov(f, d, peonPropio, 0);
     }
-    numMovs = n;
+    return n;
+}
+
+}  // namespace
+
+void CPosicion::GenerarEvasionesJaque(CMove* lista) {
+    numMovs = turno ? Evasiones<true>(*this, lista) : Evasiones<false>(*this, lista);
 }

@@ -33,9 +33,6 @@ template <bool ascendente>
 inline int Siguiente(Bitboard& b) {
     return ascendente ? Menor(b) : Mayor(b);
 }
-inline int Siguiente(Bitboard& b, bool ascendente) {
-    return ascendente ? Menor(b) : Mayor(b);
-}
 
 }  // namespace generacion
 
