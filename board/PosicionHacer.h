@@ -35,15 +35,72 @@ inline int TorreDeEnroque(const CPosicion& pos, int x) {
     }
 }
 
-// A taken man back: its material and count (the caller puts it on its square).
-inline void DevolverMaterial(CPosicion& p, int c) {
+// A man leaving the board or entering it: its material and count.
+[[gnu::always_inline]] inline void QuitarMaterial(CPosicion& p, int c) {
+    p.material[IdxMaterialDe(c)] -= CEval::valorMaterial[c];
+    p.sumaValorPiezas[IdxMaterialDe(c)] -= CEval::valorPiezas[c];
+    (EsPeon(c) ? p.numPeones : p.numPiezas)[IdxCuentaDe(c)]--;
+}
+[[gnu::always_inline]] inline void PonerMaterial(CPosicion& p, int c) {
     p.material[IdxMaterialDe(c)] += CEval::valorMaterial[c];
     p.sumaValorPiezas[IdxMaterialDe(c)] += CEval::valorPiezas[c];
-    if (EsPeon(c))
-        p.numPeones[IdxCuentaDe(c)]++;
-    else
-        p.numPiezas[IdxCuentaDe(c)]++;
+    (EsPeon(c) ? p.numPeones : p.numPiezas)[IdxCuentaDe(c)]++;
 }
+
+// Whose colour set a man belongs to: the mover's or the other side's.
+enum class Lado { propio, rival };
+// Whether the caller knows the man is a king (followed by reyB/reyN, with no
+// piece set of its own) or knows it is not.
+enum class Clase { cualquiera, rey, otra };
+
+// Putting, removing and moving one man when a move is taken back: the board
+// array, the piece set and the colour set. The keys and the rotated occupancies
+// come back whole from the undo record. The colour sets are worked on in locals
+// and written back once by Guardar: stores through the position's bitboard
+// members would make the compiler reload the others.
+template <bool blanco>
+struct Deshecho {
+    CPosicion& p;
+    Bitboard propia, rival;
+
+    [[gnu::always_inline]] explicit Deshecho(CPosicion& pos)
+        : p(pos), propia(blanco ? pos.ocupB : pos.ocupN), rival(blanco ? pos.ocupN : pos.ocupB) {}
+
+    template <Clase clase = Clase::cualquiera>
+    [[gnu::always_inline]] void Conjuntos(int c, Bitboard b, Lado lado) {
+        const bool rey = clase == Clase::cualquiera ? EsRey(c) : clase == Clase::rey;
+        if (!rey) p.bitboardPieza[c] ^= b;
+        (lado == Lado::propio ? propia : rival) ^= b;
+    }
+    // Man c onto the empty square s.
+    [[gnu::always_inline]] void Poner(int c, int s, Lado lado) {
+        p.tablero[s] = c;
+        Conjuntos(c, Mask[s], lado);
+    }
+    // Man c off square s, which is left empty.
+    [[gnu::always_inline]] void Quitar(int c, int s, Lado lado) {
+        p.tablero[s] = VACIA;
+        Conjuntos(c, Mask[s], lado);
+    }
+    // Man c from o to the empty square d.
+    template <Clase clase = Clase::cualquiera>
+    [[gnu::always_inline]] void Mover(int c, int o, int d, Lado lado) {
+        p.tablero[o] = VACIA;
+        p.tablero[d] = c;
+        Conjuntos<clase>(c, Mask[o] | Mask[d], lado);
+    }
+    // Man c, or nothing (VACIA), back on square s, which the taker has just left.
+    [[gnu::always_inline]] void Devolver(int c, int s, Lado lado) {
+        p.tablero[s] = c;
+        if (c == VACIA) return;
+        Conjuntos(c, Mask[s], lado);
+        PonerMaterial(p, c);
+    }
+    [[gnu::always_inline]] void Guardar() {
+        (blanco ? p.ocupB : p.ocupN) = propia;
+        (blanco ? p.ocupN : p.ocupB) = rival;
+    }
+};
 
 // Bits of the words that need more than moving one man and perhaps taking the man
 // on the to-square: a promotion, en passant, a castling.
@@ -221,72 +278,45 @@ inline void CPosicion::DeshacerLado() {
     turno ^= 1;
     const int o = Origen(m), d = Destino(m);
     const int c = PiezaCapturada(m);
-    const Bitboard od = Mask[o] | Mask[d];
-    Bitboard propia = blanco ? ocupB : ocupN;
-    Bitboard rival = blanco ? ocupN : ocupB;
+    Deshecho<blanco> w(*this);
 
     if (!(m & MOV_ESPECIAL)) {
         // One man moved back, the victim (if any) returns.
         const int P = tablero[d];
-        tablero[o] = P;
-        tablero[d] = c;
-        propia ^= od;
-        if (EsRey(P))
+        if (EsRey(P)) {
+            w.template Mover<Clase::rey>(P, d, o, Lado::propio);
             (blanco ? reyB : reyN) = o;
-        else
-            bitboardPieza[P] ^= od;
-        if (c != VACIA) {
-            DevolverMaterial(*this, c);
-            rival |= Mask[d];
-            bitboardPieza[c] |= Mask[d];
+        } else {
+            w.template Mover<Clase::otra>(P, d, o, Lado::propio);
         }
+        w.Devolver(c, d, Lado::rival);
     } else if (TipoEnroque(m)) {
         const int x = IndiceEnroque(blanco, TipoEnroque(m));
-        const int torre = blanco ? TORRE_B : TORRE_N, rey = blanco ? REY_B : REY_N;
+        const int torre = CodigoDe(TORRE_B, blanco), rey = CodigoDe(REY_B, blanco);
         const int rs = TorreDeEnroque(*this, x);
         const int rt = DESTINO_TORRE_ENROQUE[x], kt = DESTINO_REY_ENROQUE[x];
         // Both targets cleared before either start square is written back.
-        tablero[rt] = VACIA;
-        tablero[kt] = VACIA;
-        tablero[rs] = torre;
-        tablero[o] = rey;
-        bitboardPieza[torre] ^= Mask[rt] ^ Mask[rs];
-        propia ^= Mask[o] ^ Mask[rs] ^ Mask[kt] ^ Mask[rt];
+        w.Quitar(torre, rt, Lado::propio);
+        w.Quitar(rey, kt, Lado::propio);
+        w.Poner(torre, rs, Lado::propio);
+        w.Poner(rey, o, Lado::propio);
         (blanco ? reyB : reyN) = o;
     } else if (EsAlPaso(m)) {
-        const int s = blanco ? d + 8 : d - 8;
-        const int victima = blanco ? PEON_N : PEON_B;
-        const int P = tablero[d];
-        tablero[d] = VACIA;
-        tablero[s] = victima;
-        tablero[o] = P;
-        propia ^= od;
-        bitboardPieza[P] ^= od;
-        DevolverMaterial(*this, victima);
-        rival |= Mask[s];
-        bitboardPieza[victima] |= Mask[s];
+        const int victima = CodigoDe(PEON_B, !blanco);
+        w.template Mover<Clase::otra>(tablero[d], d, o, Lado::propio);
+        w.Poner(victima, blanco ? d + 8 : d - 8, Lado::rival);
+        PonerMaterial(*this, victima);
     } else {
-        // A promotion: a pawn goes back to the from-square.
+        // A promotion: the new man leaves, the pawn goes back to the from-square.
         const int promo = PiezaPromocion(m);
-        const int peon = blanco ? PEON_B : PEON_N;
-        tablero[d] = c;
-        tablero[o] = peon;
-        propia ^= od;
-        material[IdxMaterialDe(peon)] += CEval::valorMaterial[peon] - CEval::valorMaterial[promo];
-        sumaValorPiezas[IdxMaterialDe(peon)] +=
-            CEval::valorPiezas[peon] - CEval::valorPiezas[promo];
-        numPiezas[IdxCuentaDe(peon)]--;
-        numPeones[IdxCuentaDe(peon)]++;
-        bitboardPieza[peon] |= Mask[o];
-        bitboardPieza[promo] &= InvMask[d];
-        if (c != VACIA) {
-            DevolverMaterial(*this, c);
-            rival |= Mask[d];
-            bitboardPieza[c] |= Mask[d];
-        }
+        const int peon = CodigoDe(PEON_B, blanco);
+        w.Quitar(promo, d, Lado::propio);
+        w.Poner(peon, o, Lado::propio);
+        QuitarMaterial(*this, promo);
+        PonerMaterial(*this, peon);
+        w.Devolver(c, d, Lado::rival);
     }
-    (blanco ? ocupB : ocupN) = propia;
-    (blanco ? ocupN : ocupB) = rival;
+    w.Guardar();
 #ifdef ZELVAR_CHECKS
     ExigirIntegridad(*this, "Deshacer");
 #endif
