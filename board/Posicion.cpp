@@ -6,7 +6,7 @@
 
 #include "board/Random.h"
 #include "frontend/Config.h"
-#include "search/Evaluacion.h"
+#include "search/EvaluacionMaterial.h"
 #include "search/NuevaPartida.h"
 
 CPosicion gPos;

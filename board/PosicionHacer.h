@@ -5,7 +5,7 @@
 #pragma once
 
 #include "board/Posicion.h"
-#include "search/Evaluacion.h"
+#include "search/EvaluacionMaterial.h"
 
 namespace detalle_hacer {
 

@@ -1,6 +1,7 @@
-// Coordinate notation, the move text of both engine protocols: e2e4, e7e8q, and in
-// Chess960 the castling texts O-O and O-O-O. Text from outside is matched against
-// the generator's own words, never parsed into a word by itself.
+// Coordinate notation, the move text of both engine protocols: e2e4, e7e8q, and
+// Chess960 castling as O-O and O-O-O (WinBoard) or as the king taking its rook
+// (UCI). Text from outside is matched against the generator's own words, never
+// parsed into a word by itself.
 #include <cstring>
 
 #include "board/Casillas.h"
@@ -21,8 +22,16 @@ bool EsDigito(char c) {
 
 std::string CPosicion::Mov2Coord(CMove m) const {
     const int enroque = TipoEnroque(m);
-    if (CConfig::variante == 1 && enroque != 0) return enroque == 1 ? "O-O" : "O-O-O";
-    const int desde = Origen(m), hasta = Destino(m);
+    const int desde = Origen(m);
+    int hasta = Destino(m);
+    if (CConfig::variante == 1 && enroque != 0) {
+        if (!CConfig::enroqueReyTomaTorre) return enroque == 1 ? "O-O" : "O-O-O";
+        // Under UCI the king takes its own rook: "e1h1", and "g1h1" for a king
+        // that stays on g1. A word without a rook start square keeps the king's.
+        const int torre =
+            (EsBlanca(PiezaMovida(m)) ? torreInicialB : torreInicialN)[enroque == 1 ? 1 : 0];
+        if (torre >= 0) hasta = torre;
+    }
     std::string texto = TextoCasilla(desde) + TextoCasilla(hasta);
     switch (PiezaPromocion(m)) {
         case 0:

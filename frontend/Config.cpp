@@ -39,6 +39,7 @@ int16_t CConfig::valorTorre = 500;
 int16_t CConfig::valorDama = 900;
 
 int CConfig::variante = 0;
+bool CConfig::enroqueReyTomaTorre = false;
 
 // The strings are built before main, in this order; nothing else is read to build them.
 std::string CConfig::version = "4.0.3";

@@ -54,6 +54,10 @@ class CConfig {
     static int16_t valorDama;
 
     static int variante;  // 0 standard, 1 Chess960, 2 no castling
+    // Chess960 castling written and read as the king taking its own rook ("e1h1"),
+    // as UCI has it; otherwise "O-O" / "O-O-O", as WinBoard has it. Set while the
+    // UCI driver runs.
+    static bool enroqueReyTomaTorre;
 
     // Piece letter by piece code 0..13, the same letter for both colours. Exactly
     // 14 characters, no terminating NUL.
@@ -70,6 +74,11 @@ class CConfig {
     static constexpr uint32_t PHASH_MB_MIN = 1, PHASH_MB_MAX = 64;
     static constexpr uint32_t EHASH_MB_MIN = 1, EHASH_MB_MAX = 512;
     static constexpr uint32_t TBCACHE_MB_MIN = 1, TBCACHE_MB_MAX = 64;
+
+    // A decimal integer with an optional sign, read up to the first character
+    // that is not a digit and held within 32 bits (a longer number saturates).
+    // False, with `valor` unchanged, when no digit follows the sign.
+    static bool LeerEntero(const std::string& texto, int32_t& valor);
 
     // Longest line of the configuration file, without its newline.
     static constexpr int MAX_LINEA = 4095;

@@ -52,19 +52,11 @@ std::string Minusculas(std::string texto) {
     return texto;
 }
 
-// A decimal integer with an optional sign, read up to the first character that
-// is not a digit (no digits read as 0), held within 32 bits.
+// A number of the file; a value without digits reads as 0.
 int32_t Numero(const std::string& texto) {
-    constexpr int64_t tope = int64_t{std::numeric_limits<int32_t>::max()} + 1;
-    size_t i = 0;
-    bool negativo = false;
-    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) negativo = texto[i++] == '-';
-    int64_t v = 0;
-    for (; i < texto.size() && std::isdigit(static_cast<unsigned char>(texto[i])); ++i)
-        v = std::min(v * 10 + (texto[i] - '0'), tope);
-    v = negativo ? -v : v;
-    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    int32_t v = 0;
+    CConfig::LeerEntero(texto, v);
+    return v;
 }
 
 int16_t Numero16(int64_t v) {
@@ -165,6 +157,22 @@ const Clave kClaves[] = {
 }  // namespace
 
 std::vector<std::string> CConfig::avisosPendientes;
+
+bool CConfig::LeerEntero(const std::string& texto, int32_t& valor) {
+    constexpr int64_t tope = int64_t{std::numeric_limits<int32_t>::max()} + 1;
+    size_t i = 0;
+    bool negativo = false;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) negativo = texto[i++] == '-';
+    const size_t primera = i;
+    int64_t v = 0;
+    for (; i < texto.size() && std::isdigit(static_cast<unsigned char>(texto[i])); ++i)
+        v = std::min(v * 10 + (texto[i] - '0'), tope);
+    if (i == primera) return false;
+    v = negativo ? -v : v;
+    valor = static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                     std::numeric_limits<int32_t>::max()));
+    return true;
+}
 
 void CConfig::EscribirAvisos() {
     // With logging off they are dropped, as every log line is then.

@@ -44,10 +44,11 @@ class CConsola {
     // "## " and the text to the log only; nothing when the log is inactive.
     void EscribirLog(const char* formato, ...) const __attribute__((format(printf, 2, 3)));
 
-    // Splits a line into words at spaces (the only separator). A newline ends the
-    // last word and is never part of one; "\n" alone is one empty word. Tabs and
-    // carriage returns belong to words. The list ends with a null pointer; a line
-    // of spaces only gives an empty list. Free it with LimpiarTablaCadenas.
+    // Splits a line into words at spaces and tabs. A newline ends the last word
+    // and is never part of one, nor are the carriage returns before it; "\n"
+    // alone is one empty word, as is the end of a line whose newline follows a
+    // blank. The list ends with a null pointer; a line of blanks only gives an
+    // empty list. Free it with LimpiarTablaCadenas.
     char** DividirCadena(const char* linea) const;
     void LimpiarTablaCadenas(char** palabras) const;
 

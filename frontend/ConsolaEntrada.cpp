@@ -59,30 +59,42 @@ bool CConsola::ChequeoEntrada() {
     return true;
 }
 
+namespace {
+
+// Blanks between words: GUIs may use tabs as well as spaces.
+bool EsBlanco(char c) {
+    return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
 char** CConsola::DividirCadena(const char* linea) const {
     // The text that counts ends at the first newline; the newline itself is a
-    // character of the last run, so "go \n" gives "go" and one empty word.
-    const size_t largo = std::strcspn(linea, "\n");
-    const bool conNuevaLinea = linea[largo] == '\n';
+    // character of the last run, so "go \n" gives "go" and one empty word. A
+    // line written with CR LF ends the same: its carriage returns are dropped.
+    const size_t finLinea = std::strcspn(linea, "\n");
+    const bool conNuevaLinea = linea[finLinea] == '\n';
+    size_t largo = finLinea;
+    while (largo > 0 && linea[largo - 1] == '\r') --largo;
 
     // Count first, so the list has exactly the room its words need.
     size_t cuenta = 0;
     for (size_t i = 0; i < largo;) {
-        while (i < largo && linea[i] == ' ') ++i;
+        while (i < largo && EsBlanco(linea[i])) ++i;
         if (i == largo) break;
         ++cuenta;
-        while (i < largo && linea[i] != ' ') ++i;
+        while (i < largo && !EsBlanco(linea[i])) ++i;
     }
-    const bool vaciaFinal = conNuevaLinea && (largo == 0 || linea[largo - 1] == ' ');
+    const bool vaciaFinal = conNuevaLinea && (largo == 0 || EsBlanco(linea[largo - 1]));
     if (vaciaFinal) ++cuenta;
 
     char** palabras = new char*[cuenta + 1];
     size_t n = 0;
     for (size_t i = 0; i < largo;) {
-        while (i < largo && linea[i] == ' ') ++i;
+        while (i < largo && EsBlanco(linea[i])) ++i;
         if (i == largo) break;
         const size_t inicio = i;
-        while (i < largo && linea[i] != ' ') ++i;
+        while (i < largo && !EsBlanco(linea[i])) ++i;
         char* palabra = new char[i - inicio + 1];
         std::memcpy(palabra, linea + inicio, i - inicio);
         palabra[i - inicio] = '\0';

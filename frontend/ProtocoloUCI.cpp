@@ -1,34 +1,33 @@
-// The UCI driver: handshake, options and the command table.
+// The UCI driver: handshake, the command table and the commands without words.
 #include "frontend/ProtocoloUCI.h"
 
-#include "board/Posicion.h"
+#include <algorithm>
+#include <cstring>
+
 #include "frontend/Config.h"
-#include "frontend/ConsolaLog.h"
+#include "frontend/ConfigOpciones.h"
 #include "frontend/Zelvar.h"
 #include "search/Busqueda.h"
 
-namespace {
-
-const char* Booleano(bool valor) {
-    return valor ? "true" : "false";
-}
-
-// Extensions and reductions are held in sixteenths of a ply and shown in
-// hundredths.
-int Centesimos(int16_t dieciseisavos) {
-    return dieciseisavos * 100 / 16;
-}
-
-}  // namespace
-
-// In a running search only the rows marked for it act; the rest are dropped.
+// In a running search (and while "bestmove" waits for "stop" or "ponderhit")
+// only the rows marked for it act; the rest are dropped. Unknown words get no
+// reply in any state.
 const CComando<CProtocoloUCI> CProtocoloUCI::comandos[] = {
-    {"xboard", &CProtocoloUCI::CmdXboard, EN_INACTIVO},
+    {"uci", &CProtocoloUCI::CmdUci, EN_INACTIVO},
+    {"isready", &CProtocoloUCI::CmdIsready, EN_TODOS},
+    {"ucinewgame", &CProtocoloUCI::CmdUcinewgame, EN_INACTIVO},
+    {"setoption", &CProtocoloUCI::cmdSetOption, EN_INACTIVO},
+    {"position", &CProtocoloUCI::cmdPosition, EN_INACTIVO},
+    {"go", &CProtocoloUCI::cmdGo, EN_INACTIVO},
+    {"stop", &CProtocoloUCI::CmdStop, EN_BUSQUEDA},
+    {"ponderhit", &CProtocoloUCI::CmdPonderhit, EN_PONDER},
     {"quit", &CProtocoloUCI::CmdQuit, EN_TODOS},
+    {"xboard", &CProtocoloUCI::CmdXboard, EN_INACTIVO},
 };
 
 CProtocoloUCI::CProtocoloUCI(CConsola* consola) : CProtocolo(consola) {
     PrepararTablas();
+    CConfig::enroqueReyTomaTorre = true;
     pConsola->EscribirLog("UCI support started\n");
     pConsola->EscribirLog(pConsola->EnConexionGUI() ? "Conected with pipe\n" : "Console Mode\n");
     MostrarOpcionesUCI();
@@ -36,6 +35,7 @@ CProtocoloUCI::CProtocoloUCI(CConsola* consola) : CProtocolo(consola) {
 }
 
 CProtocoloUCI::~CProtocoloUCI() {
+    CConfig::enroqueReyTomaTorre = false;
     if (pConsola != nullptr) pConsola->EscribirLog("UCI support closed\n");
 }
 
@@ -47,60 +47,50 @@ void CProtocoloUCI::MostrarOpcionesUCI() {
     const CConsola& c = *pConsola;
     c.Mostrar("id name %s\n", CConfig::nombre.c_str());
     c.Mostrar("id author The Zelvar developers\n");
-    c.Mostrar("option name Hash type spin default %u min 1 max 1024\n", CConfig::maxHash);
-    c.Mostrar("option name Clear Hash type button\n");
-    c.Mostrar("option name OwnBook type check default %s\n", Booleano(CConfig::usarLibro));
-    c.Mostrar("option name NalimovPath type string default %s\n", CConfig::dirEGTB.c_str());
-    c.Mostrar("option name NalimovCache type spin default %u min 1 max 64\n",
-              CConfig::maxTBCache >> 20);
-    c.Mostrar("option name Ponder type check default %s\n", Booleano(busqueda.ponder));
-    c.Mostrar("option name PlayFRC type check default %s\n", Booleano(CConfig::variante == 1));
-    c.Mostrar("option name UseLazyEval type check default %s\n", Booleano(CConfig::usarLE));
-    c.Mostrar("option name UseNullMove type check default %s\n", Booleano(CConfig::usarNullMove));
-    c.Mostrar("option name EvaluationHash type spin default %u min 1 max 512\n", CConfig::maxEHash);
-    c.Mostrar("option name PawnHash type spin default %u min 1 max 64\n", CConfig::maxPHash);
-    c.Mostrar("option name QueenValue type spin default %d min -2000 max 2000\n",
-              CConfig::valorDama);
-    c.Mostrar("option name RookValue type spin default %d min -2000 max 2000\n",
-              CConfig::valorTorre);
-    c.Mostrar("option name BishopValue type spin default %d min -2000 max 2000\n",
-              CConfig::valorAlfil);
-    c.Mostrar("option name KnightValue type spin default %d min -2000 max 2000\n",
-              CConfig::valorCaballo);
-    c.Mostrar("option name PawnValue type spin default %d min -2000 max 2000\n",
-              CConfig::valorPeon);
-    c.Mostrar("option name NullMoveMin type spin default %d min 0 max 600\n",
-              Centesimos(CConfig::nullRedMin));
-    c.Mostrar("option name NullMoveMax type spin default %d min 0 max 600\n",
-              Centesimos(CConfig::nullRedMax));
-    c.Mostrar("option name AspirationWindow type spin default %d min 0 max 9000\n",
-              CConfig::ventanaAsp);
-    c.Mostrar("option name CheckExtension type spin default %d min 0 max 500\n",
-              Centesimos(CConfig::extJaque));
-    c.Mostrar("option name RecaptureExtension type spin default %d min 0 max 500\n",
-              Centesimos(CConfig::extRecap));
-    c.Mostrar("option name OneReplyCheckExtension type spin default %d min 0 max 500\n",
-              Centesimos(CConfig::extRespUnica));
-    c.Mostrar("option name MateThreatExtension type spin default %d min 0 max 500\n",
-              Centesimos(CConfig::extAmenaza));
-    c.Mostrar("option name PawnPushExtension type spin default %d min 0 max 500\n",
-              Centesimos(CConfig::extAvancePeon));
-    c.Mostrar("option name BookFile type string default %s\n", CConfig::nombreLibro.c_str());
-    c.Mostrar("option name CreateLog type check default %s\n",
-              Booleano(c.log != nullptr && c.log->activo));
+    for (const COpcionUCI& opcion : COpcionesUCI())
+        c.Mostrar("%s", COpcionesUCI::Linea(opcion).c_str());
     c.Mostrar("uciok\n");
 }
 
 void CProtocoloUCI::ProcesarEntrada(const char* linea) {
     char** palabras = pConsola->DividirCadena(linea);
     pConsola->EscribirLog("UCI Received: %s\n", linea);
-    // Unknown commands, and commands that do not fit the search state, get no reply.
     if (palabras[0] != nullptr) {
         const CComando<CProtocoloUCI>* comando = BuscarComando(comandos, palabras[0]);
         if (comando != nullptr && (comando->estados & BitEstado(busqueda.estado)) != 0)
             (this->*comando->manejador)(palabras, linea);
     }
     pConsola->LimpiarTablaCadenas(palabras);
+}
+
+std::string CProtocoloUCI::TextoRespuesta(CMove m) {
+    return m == NO_MOV ? "0000" : gPos.Mov2Coord(m);
+}
+
+// A GUI that repeats the handshake waits for "uciok" again.
+void CProtocoloUCI::CmdUci(char**, const char*) {
+    MostrarOpcionesUCI();
+}
+
+void CProtocoloUCI::CmdIsready(char**, const char*) {
+    pConsola->Mostrar("readyok\n");
+}
+
+void CProtocoloUCI::CmdUcinewgame(char**, const char*) {
+    gPos.NuevaPartida();
+    pConsola->EscribirLog("New game ready\n");
+}
+
+void CProtocoloUCI::CmdStop(char**, const char*) {
+    busqueda.estado = CBusqueda::ESTADO_INACTIVO;
+    busqueda.abortar = true;
+    pConsola->EscribirLog("Search stopped\n");
+}
+
+// The search goes on as a normal one, its budget counted from the "go".
+void CProtocoloUCI::CmdPonderhit(char**, const char*) {
+    busqueda.estado = CBusqueda::ESTADO_PENSANDO;
+    pConsola->EscribirLog("Search mode switched to normal\n");
 }
 
 void CProtocoloUCI::CmdQuit(char** palabras, const char*) {
@@ -110,4 +100,51 @@ void CProtocoloUCI::CmdQuit(char** palabras, const char*) {
 
 void CProtocoloUCI::CmdXboard(char**, const char*) {
     PedirProtocolo(CConsola::PROTOCOLO_WB);
+}
+
+void CProtocoloUCI::cmdSetOption(char** palabras, const char*) {
+    FijarOpcion(palabras);
+}
+
+namespace {
+
+// The words from `p` up to the end (or up to "value" when `hastaValue`), joined
+// with single blanks; the empty word of a line that ends in a blank is no part
+// of them.
+std::string Unir(char**& p, bool hastaValue) {
+    std::string texto;
+    for (; *p != nullptr && !(hastaValue && std::strcmp(*p, "value") == 0); ++p) {
+        if (**p == '\0') continue;
+        if (!texto.empty()) texto += ' ';
+        texto += *p;
+    }
+    return texto;
+}
+
+}  // namespace
+
+// "setoption name <name> [value <value>]": a name may have several words ("Clear
+// Hash"); a string value is all the words after "value", any other value the
+// first of them.
+void CProtocoloUCI::FijarOpcion(char** palabras) {
+    if (palabras[1] == nullptr || std::strcmp(palabras[1], "name") != 0) return;
+    char** p = palabras + 2;
+    const COpcionUCI* opcion = COpcionesUCI::Buscar(Unir(p, true));
+    if (opcion == nullptr) return;
+    if (opcion->tipo == TipoOpcion::BUTTON) {
+        COpcionesUCI::Aplicar(*opcion, "");
+        return;
+    }
+    if (*p == nullptr) return;  // no "value"
+    ++p;
+    std::string valor = Unir(p, false);
+    if (opcion->tipo != TipoOpcion::STRING) {
+        if (valor.empty()) return;
+        valor.resize(std::min(valor.find(' '), valor.size()));
+    }
+    COpcionesUCI::Aplicar(*opcion, valor);
+}
+
+void CProtocoloUCI::cmdPosition(char** palabras, const char*) {
+    FijarPosicion(palabras);
 }

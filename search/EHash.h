@@ -5,23 +5,23 @@
 #include <cstdint>
 #include <memory>
 
+#include "search/HashTamano.h"
+
 struct CEntradaEHash {
-    uint64_t clave;   // position key; 0 in an entry never filled
+    // The position key with the castlings made mixed in (the evaluation reads
+    // them, the position key lacks them); 0 in an entry never filled.
+    uint64_t clave;
     int16_t puntaje;  // centipawns from the side to move's view
 };
 
-class CTablaEHash {
+class CTablaEHash : public CArrayHash<CEntradaEHash> {
   public:
     // The entry size the table is sized by, whatever the compiler pads to.
     static constexpr uint32_t BYTES_ENTRADA = 12;
 
-    std::unique_ptr<CEntradaEHash[]> entradas;  // none before the first Alojar
-    uint32_t numEntradas = 0;                   // a power of two, at least 2
-
     // (Re)allocates from CConfig::maxEHash, clears and logs the size. A table
     // that cannot be had ends the engine.
     void Alojar();
-    void Liberar();
     void Limpiar();
 
     // The slot of a key: its low 32 bits modulo (entries - 1), so the last entry

@@ -1,12 +1,14 @@
 // The transposition table: a power-of-two array of buckets of two entries,
 // keyed by the position's 64-bit key. The first entry of a bucket prefers deep
-// results of the current search; the second takes what the first refuses.
+// results of the current search and carries its age; the second takes what the
+// first refuses.
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <string>
 
 #include "board/Posicion.h"
+#include "search/HashTamano.h"
 
 enum TIPO_LIM { COTA_SUPERIOR = 1, COTA_INFERIOR = 2, EXACTO = 3 };
 
@@ -23,20 +25,57 @@ struct CCubetaHash {
 };
 static_assert(sizeof(CCubetaHash) == 32, "a bucket is 32 bytes");
 
-class CTablaHash {
+class CTablaHash : public CArrayHash<CCubetaHash> {
   public:
-    std::unique_ptr<CCubetaHash[]> entradas;  // none before the first Alojar
-    uint32_t numEntradas = 0;                 // buckets, a power of two
-    uint8_t edad = 0;                         // age of the current search, 1..7
-    uint32_t ocupadasReemplazo = 0;           // second entries filled since the last clear
-    uint32_t ocupadasPorEdad[8] = {};         // first entries by age; entry 0 unused
+    // What Leer answers besides a bound kind.
+    static constexpr int SIN_ENTRADA = 0;
+    static constexpr int POCO_PROFUNDA = 4;   // found, but searched shallower than asked
+    static constexpr int PROF_MAXIMA = 1023;  // the depth field's width; deeper stores are clamped
+    static constexpr int EDAD_MAXIMA = 7;
+
+    uint8_t edad = 0;                  // age of the current search, 1..7; 0 before the first
+    uint32_t ocupadasReemplazo = 0;    // second entries filled since the last clear
+    uint32_t ocupadasPorEdad[8] = {};  // first entries stamped with each age; entry 0 unused
 
     // (Re)allocates from CConfig::maxHash, clears and logs the size. A table
     // that cannot be had ends the engine.
     void Alojar();
-    void Liberar();
     // Empties every bucket and the counts; the age is kept.
     void Limpiar();
+    // Once per search: 1, 2, ... 7, then 1 again.
+    void ActualizarEdad();
+
+    // Stores a result found `ply` plies from the root; a mate score is kept
+    // relative to this node. Depth in sixteenths of a ply.
+    void Guardar(uint64_t clave, int ply, int puntaje, TIPO_LIM cota, CMove mov, int amenaza,
+                 int profundidad);
+    // Probes for a node at `ply` that wants `profundidad`: SIN_ENTRADA,
+    // POCO_PROFUNDA, or the bound kind with its score in `puntaje`. `mov` and
+    // `amenaza` are always written; `nullOk` is cleared when a stored upper
+    // bound below beta, nearly deep enough, says a null move would fail.
+    int Leer(uint64_t clave, int ply, int beta, int profundidad, CMove& mov, int& puntaje,
+             int& amenaza, int& nullOk);
+    // The move stored for the position (either entry, any age), when it is
+    // plausible on its board; else NO_MOV.
+    CMove ObtenerMov(const CPosicion& pos) const;
+    // Appends the line the table holds from `pos` on, at most n - 1 moves:
+    // format 1 coordinates, format 0 SAN with move numbers, each move framed by
+    // " <" and "> " when `marcas`. Every move is checked by MovJugable first; the
+    // walk also ends before a move that would repeat a position of the line
+    // begun at history record `inicioLinea` (by default the walk's own start).
+    // `pos` is as before on return.
+    void ObtenerPV(CPosicion& pos, int n, std::string& texto, char marcas, int formato,
+                   int inicioLinea = -1) const;
+
+    // Whether a move word from outside the generator (a table, a PV row) may be
+    // made on `pos` for a text: plausible, legal, and with undo room for it and
+    // for the trial moves of its SAN.
+    static bool MovJugable(CPosicion& pos, CMove m);
+
+  private:
+    CCubetaHash& Cubeta(uint64_t clave) const {
+        return entradas[static_cast<uint32_t>(clave) & (numEntradas - 1)];
+    }
 };
 
 extern CTablaHash tablaHash;

@@ -11,7 +11,7 @@
 CTablasFinales tablasFinales;
 
 CTablasFinales::~CTablasFinales() {
-    FTbSetCacheSize(nullptr, 0);
+    sondeo.TerminarTb();
     std::free(cache);
 }
 
@@ -22,7 +22,7 @@ void CTablasFinales::Iniciar(const std::string& dir, uint32_t bytes) {
         consola->EscribirLog("Checking for endgame tablebases in %s\n", dir.c_str());
     std::vector<char> copia(dir.begin(), dir.end());  // the layer may write into it
     copia.push_back('\0');
-    hombres = IInitializeTb(copia.data());
+    hombres = sondeo.IInitializeTb(copia.data());
     if (hombres != 0) {
         if (consola != nullptr)
             consola->EscribirLog("Using %d-men Nalimov's Endgame Tablebases\n", hombres);
@@ -37,16 +37,16 @@ void CTablasFinales::IniciarCache(uint32_t bytes) {
     tamCache = bytes;
     // The layer lets go of the old buffer first, so that it never holds a
     // pointer to memory moved or freed here.
-    FTbSetCacheSize(nullptr, 0);
+    sondeo.FTbSetCacheSize(nullptr, 0);
     bool correcto;
     if (bytes == 0) {
         std::free(cache);
         cache = nullptr;
-        correcto = true;  // no cache asked, none given
+        correcto = true;  // none asked: the layer keeps the one it has
     } else {
         void* nuevo = std::realloc(cache, bytes);
         if (nuevo != nullptr) cache = nuevo;
-        correcto = nuevo != nullptr && FTbSetCacheSize(cache, bytes) != 0;
+        correcto = nuevo != nullptr && sondeo.FTbSetCacheSize(cache, bytes) != 0;
     }
     if (!correcto) {
         if (consola != nullptr) consola->EscribirLog("I couldn't allocate EGTB cache\n");
@@ -55,5 +55,3 @@ void CTablasFinales::IniciarCache(uint32_t bytes) {
     if (consola != nullptr && consola->protocoloActual != CConsola::PROTOCOLO_UCI)
         consola->EscribirLog("Allocated %u bytes for EGTB cache\n", bytes);
 }
-
-bool CTablasFinales::LeerTablas(CPosicion&, int, int&) { return false; }

@@ -1,5 +1,6 @@
 // The endgame tablebase adapter: initialises the probing layer on the
-// configured directory list and gives it its cache buffer.
+// configured directory list, gives it its cache, and turns positions into
+// probes and the tables' values into search scores.
 #pragma once
 
 #include <cstdint>
@@ -30,8 +31,12 @@ class CTablasFinales {
 
     // The position's value from the tables, from the side to move's view and
     // already relative to `ply` plies from the root; false (score unchanged)
-    // when the tables give none.
+    // when the tables give none. Any position may be asked: more men than the
+    // tables cover, or more than three of a kind, is simply false.
     bool LeerTablas(CPosicion& pos, int ply, int& puntaje);
+    // Prints "move -> value" for every legal move whose position the tables
+    // know, the value from the view of the side to move after it.
+    void Reporte(CPosicion& pos);
 };
 
 extern CTablasFinales tablasFinales;

@@ -4,28 +4,21 @@
 #include <algorithm>
 
 #include "frontend/Config.h"
-#include "frontend/Consola.h"
-#include "search/HashTamano.h"
 
 CTablaPHash tablaPHash;
 
-void CTablaPHash::Alojar() {
-    Liberar();
-    // Held in range here too: a size that wraps the arithmetic to a one-entry
-    // table would leave the slot rule dividing by zero.
-    const uint32_t megas =
-        std::clamp(CConfig::maxPHash, CConfig::PHASH_MB_MIN, CConfig::PHASH_MB_MAX);
-    const uint32_t n = EntradasParaMegas(megas, BYTES_ENTRADA);
-    AlojarEntradas(entradas, n, "Problem creating pawn hash table!\n");
-    numEntradas = n;
-    if (consola != nullptr)
-        consola->EscribirLog("Allocated %u phash entries = %u bytes\n", n, BYTES_ENTRADA * n);
-    Limpiar();
-}
+namespace {
+constexpr CFormaTabla kForma{"phash",
+                             "Problem creating pawn hash table!\n",
+                             CTablaPHash::BYTES_ENTRADA,
+                             1,
+                             CConfig::PHASH_MB_MIN,
+                             CConfig::PHASH_MB_MAX};
+}  // namespace
 
-void CTablaPHash::Liberar() {
-    entradas.reset();
-    numEntradas = 0;
+void CTablaPHash::Alojar() {
+    Reservar(CConfig::maxPHash, kForma);
+    Limpiar();
 }
 
 void CTablaPHash::Limpiar() {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "search/HashTamano.h"
+
 struct CEntradaPHash {
     uint64_t clave;     // pawn key; 0 in an entry never filled
     uint64_t ataquesB;  // squares attacked by White's pawns
@@ -18,18 +20,14 @@ struct CEntradaPHash {
     uint8_t filaAtrasN[10];  // row of the rearmost Black pawn, 6 when none
 };
 
-class CTablaPHash {
+class CTablaPHash : public CArrayHash<CEntradaPHash> {
   public:
     // The entry size the table is sized by, whatever the compiler pads to.
     static constexpr uint32_t BYTES_ENTRADA = 68;
 
-    std::unique_ptr<CEntradaPHash[]> entradas;  // none before the first Alojar
-    uint32_t numEntradas = 0;                   // a power of two, at least 2
-
     // (Re)allocates from CConfig::maxPHash, clears and logs the size. A table
     // that cannot be had ends the engine.
     void Alojar();
-    void Liberar();
     void Limpiar();
 
     // The slot of a key: its low 32 bits modulo (entries - 1), so the last entry

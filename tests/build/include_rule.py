@@ -16,9 +16,10 @@ from pathlib import Path
 BOARD_MAY_INCLUDE = {
     "frontend/Config.h",  # settings (variant, options)
     "frontend/Consola.h",  # console output of the board drawing and listings
-    "search/Evaluacion.h",  # material values kept up to date by make/unmake
-    "search/EvaluacionMaterial.h",
+    "search/EvaluacionMaterial.h",  # material values kept up to date by make/unmake
     "search/NuevaPartida.h",  # the one notice of a new game or a set-up
+    "search/Hash.h",  # the variation text goes on along the table's moves...
+    "search/Busqueda.h",  # ...as deep as the running iteration
 }
 # Headers of the protocol drivers, which search/ must not see.
 DRIVER = re.compile(r"^frontend/Protocolo\w*\.h$")

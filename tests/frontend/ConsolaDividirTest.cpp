@@ -29,10 +29,16 @@ TEST(DividirCadena, WordsOfALine) {
         {" \n", {""}},
         {"   go   depth  5\n", {"go", "depth", "5"}},
         {"go\n", {"go"}},
-        // Only the space separates: a tab and a carriage return are characters
-        // of words, so "quit" ended by CR LF is not "quit".
-        {"go\tdepth 5\n", {"go\tdepth", "5"}},
-        {"quit\r\n", {"quit\r"}},
+        // A tab separates as a space does; a line ended by CR LF ends as one
+        // ended by LF, so "stop" from such a GUI is "stop".
+        {"go\tdepth\t\t5\n", {"go", "depth", "5"}},
+        {"quit\r\n", {"quit"}},
+        {"stop\r\r\n", {"stop"}},
+        {"go \r\n", {"go", ""}},
+        {"\r\n", {""}},
+        {"quit\r", {"quit"}},
+        // Only at the line's end: a carriage return inside a word stays in it.
+        {"a\rb c\n", {"a\rb", "c"}},
         {"position startpos moves e2e4 e7e5\n", {"position", "startpos", "moves", "e2e4", "e7e5"}},
         // Without a newline: no empty word at the end, and spaces alone give none.
         {"go ", {"go"}},

@@ -31,14 +31,21 @@ class ConsoleMode(EngineTest):
 
     def test_unknown_commands_get_no_reply(self):
         e = self.start()
-        # Capitals, a carriage return, an empty line, spaces, a tab, and words a
-        # later protocol knows: all unknown here.
-        for line in ["QUIT", "Uci", "quit\r", "", "   ", "\t", "go", "isready", "protover 2"]:
+        # Capitals, an empty line, spaces, a tab, and words a later protocol
+        # knows: all unknown here.
+        for line in ["QUIT", "Uci", "", "   ", "\t", "go", "isready", "protover 2"]:
             e.send(line)
         self.assertEqual(e.read_for(0.5), [])
         e.send("quit")
         self.assertExit(e, 0)
         self.assertEqual(e.lines, [])
+
+    def test_crlf_line_ends_and_tabs_separate_as_blanks(self):
+        e = self.start()
+        e.send_raw(b"\tuci\t\r\n")
+        e.expect(r"^uciok$")
+        e.send_raw(b"quit\r\n")
+        self.assertExit(e, 0)
 
     def test_command_word_counts_and_later_words_are_ignored(self):
         e = self.start()

@@ -13,6 +13,7 @@ UCI_OPTIONS = [
     "option name NalimovCache type spin default 1 min 1 max 64",
     "option name Ponder type check default true",
     "option name PlayFRC type check default false",
+    "option name UCI_Chess960 type check default false",
     "option name UseLazyEval type check default false",
     "option name UseNullMove type check default true",
     "option name EvaluationHash type spin default 1 min 1 max 512",

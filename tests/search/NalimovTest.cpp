@@ -63,8 +63,8 @@ TEST(TablasFinales, CacheSoloConTablas) {
 }
 
 TEST(TablasFinales, CapaDeSondeo) {
-    char dir[] = "";
-    EXPECT_EQ(IInitializeTb(dir), 0) << "no table format is known yet";
+    char dir[] = "/no/such/dir";
+    EXPECT_EQ(IInitializeTb(dir), 0) << "no tables there";
     char buffer[64];
     EXPECT_NE(FTbSetCacheSize(buffer, sizeof buffer), 0);
     EXPECT_EQ(FTbSetCacheSize(buffer, 31), 0) << "below 32 bytes is refused";

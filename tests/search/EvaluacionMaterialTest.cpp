@@ -4,7 +4,7 @@
 #include <array>
 
 #include "frontend/Config.h"
-#include "search/Evaluacion.h"
+#include "search/EvaluacionMaterial.h"
 
 namespace {
 

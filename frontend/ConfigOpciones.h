@@ -1,0 +1,48 @@
+// The settings a UCI interface can change: one row per option with its name,
+// type, range and the setting it reads and writes. The option list of the
+// "uci" answer and "setoption" both read these rows, so that no name or bound
+// is written twice.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+enum class TipoOpcion { SPIN, BUTTON, CHECK, STRING };
+
+struct COpcionUCI {
+    const char* nombre;
+    TipoOpcion tipo;
+    int32_t minimo;  // spin: the range a value must lie in, tested on the whole number
+    int32_t maximo;
+    // The setting in force, as the list shows it after "default"; spin and check
+    // rows return a number or "true"/"false". Empty for a button.
+    std::string (*actual)();
+    // spin: a value in range; check: the value is "true" (compared exactly);
+    // string: the value. The row leaves the other two empty.
+    void (*fijarNumero)(int32_t valor);
+    void (*fijarMarca)(bool valor);
+    void (*fijarTexto)(const std::string& valor);
+    // After every value a spin row is given, in range or not (the reallocations);
+    // a button's action. May be empty.
+    void (*siempre)();
+};
+
+class COpcionesUCI {
+  public:
+    static const COpcionUCI* begin();
+    static const COpcionUCI* end();
+    static size_t Cantidad() { return static_cast<size_t>(end() - begin()); }
+
+    // The row of an option name, compared exactly; null when there is none.
+    static const COpcionUCI* Buscar(const std::string& nombre);
+
+    // The row's "option name ... type ..." line, with the setting in force as
+    // its default, newline included.
+    static std::string Linea(const COpcionUCI& opcion);
+
+    // "setoption": the value as given, read by the row's type. A spin value
+    // without digits changes nothing; one out of range keeps the setting (its
+    // "always" action still runs).
+    static void Aplicar(const COpcionUCI& opcion, const std::string& valor);
+};
