@@ -48,7 +48,7 @@ inline int TorreDeEnroque(const CPosicion& pos, int x) {
 }
 
 // Whose colour set a man belongs to: the mover's or the other side's.
-enum class Lado { propio, rival };
+enum class Bando { propio, rival };
 // Whether the caller knows the man is a king (followed by reyB/reyN, with no
 // piece set of its own) or knows it is not.
 enum class Clase { cualquiera, rey, otra };
@@ -67,33 +67,33 @@ struct Deshecho {
         : p(pos), propia(blanco ? pos.ocupB : pos.ocupN), rival(blanco ? pos.ocupN : pos.ocupB) {}
 
     template <Clase clase = Clase::cualquiera>
-    [[gnu::always_inline]] void Conjuntos(int c, Bitboard b, Lado lado) {
+    [[gnu::always_inline]] void Conjuntos(int c, Bitboard b, Bando bando) {
         const bool rey = clase == Clase::cualquiera ? EsRey(c) : clase == Clase::rey;
         if (!rey) p.bitboardPieza[c] ^= b;
-        (lado == Lado::propio ? propia : rival) ^= b;
+        (bando == Bando::propio ? propia : rival) ^= b;
     }
     // Man c onto the empty square s.
-    [[gnu::always_inline]] void Poner(int c, int s, Lado lado) {
+    [[gnu::always_inline]] void Poner(int c, int s, Bando bando) {
         p.tablero[s] = c;
-        Conjuntos(c, Mask[s], lado);
+        Conjuntos(c, Mask[s], bando);
     }
     // Man c off square s, which is left empty.
-    [[gnu::always_inline]] void Quitar(int c, int s, Lado lado) {
+    [[gnu::always_inline]] void Quitar(int c, int s, Bando bando) {
         p.tablero[s] = VACIA;
-        Conjuntos(c, Mask[s], lado);
+        Conjuntos(c, Mask[s], bando);
     }
     // Man c from o to the empty square d.
     template <Clase clase = Clase::cualquiera>
-    [[gnu::always_inline]] void Mover(int c, int o, int d, Lado lado) {
+    [[gnu::always_inline]] void Mover(int c, int o, int d, Bando bando) {
         p.tablero[o] = VACIA;
         p.tablero[d] = c;
-        Conjuntos<clase>(c, Mask[o] | Mask[d], lado);
+        Conjuntos<clase>(c, Mask[o] | Mask[d], bando);
     }
     // Man c, or nothing (VACIA), back on square s, which the taker has just left.
-    [[gnu::always_inline]] void Devolver(int c, int s, Lado lado) {
+    [[gnu::always_inline]] void Devolver(int c, int s, Bando bando) {
         p.tablero[s] = c;
         if (c == VACIA) return;
-        Conjuntos(c, Mask[s], lado);
+        Conjuntos(c, Mask[s], bando);
         PonerMaterial(p, c);
     }
     [[gnu::always_inline]] void Guardar() {
@@ -284,37 +284,37 @@ inline void CPosicion::DeshacerLado() {
         // One man moved back, the victim (if any) returns.
         const int P = tablero[d];
         if (EsRey(P)) {
-            w.template Mover<Clase::rey>(P, d, o, Lado::propio);
+            w.template Mover<Clase::rey>(P, d, o, Bando::propio);
             (blanco ? reyB : reyN) = o;
         } else {
-            w.template Mover<Clase::otra>(P, d, o, Lado::propio);
+            w.template Mover<Clase::otra>(P, d, o, Bando::propio);
         }
-        w.Devolver(c, d, Lado::rival);
+        w.Devolver(c, d, Bando::rival);
     } else if (TipoEnroque(m)) {
         const int x = IndiceEnroque(blanco, TipoEnroque(m));
         const int torre = CodigoDe(TORRE_B, blanco), rey = CodigoDe(REY_B, blanco);
         const int rs = TorreDeEnroque(*this, x);
         const int rt = DESTINO_TORRE_ENROQUE[x], kt = DESTINO_REY_ENROQUE[x];
         // Both targets cleared before either start square is written back.
-        w.Quitar(torre, rt, Lado::propio);
-        w.Quitar(rey, kt, Lado::propio);
-        w.Poner(torre, rs, Lado::propio);
-        w.Poner(rey, o, Lado::propio);
+        w.Quitar(torre, rt, Bando::propio);
+        w.Quitar(rey, kt, Bando::propio);
+        w.Poner(torre, rs, Bando::propio);
+        w.Poner(rey, o, Bando::propio);
         (blanco ? reyB : reyN) = o;
     } else if (EsAlPaso(m)) {
         const int victima = CodigoDe(PEON_B, !blanco);
-        w.template Mover<Clase::otra>(tablero[d], d, o, Lado::propio);
-        w.Poner(victima, blanco ? d + 8 : d - 8, Lado::rival);
+        w.template Mover<Clase::otra>(tablero[d], d, o, Bando::propio);
+        w.Poner(victima, blanco ? d + 8 : d - 8, Bando::rival);
         PonerMaterial(*this, victima);
     } else {
         // A promotion: the new man leaves, the pawn goes back to the from-square.
         const int promo = PiezaPromocion(m);
         const int peon = CodigoDe(PEON_B, blanco);
-        w.Quitar(promo, d, Lado::propio);
-        w.Poner(peon, o, Lado::propio);
+        w.Quitar(promo, d, Bando::propio);
+        w.Poner(peon, o, Bando::propio);
         QuitarMaterial(*this, promo);
         PonerMaterial(*this, peon);
-        w.Devolver(c, d, Lado::rival);
+        w.Devolver(c, d, Bando::rival);
     }
     w.Guardar();
 #ifdef ZELVAR_CHECKS
