@@ -362,7 +362,7 @@ bool ComprobarMovedor(const CPosicion& pos) {
 
 }  // namespace
 
-void CPosicion::LeerFen(const char* fen) {
+bool CPosicion::LeerFen(const char* fen) {
     // A set-up is not a new game: the clocks and the time control that the GUI
     // sent before the position stay.
     PartidaInicial();
@@ -396,6 +396,7 @@ void CPosicion::LeerFen(const char* fen) {
     contadorLibro = 70;
     IniciarMascarasEnroques(torreInicialB[0], reyInicial[0], torreInicialB[1], torreInicialN[0],
                             reyInicial[1], torreInicialN[1]);
+    return bien;
 }
 
 std::string CPosicion::GenerarFen() const {
