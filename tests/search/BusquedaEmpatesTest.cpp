@@ -1,6 +1,6 @@
 // Draws inside the search tree score 0: repetitions (the third occurrence near
-// the root, one earlier occurrence deeper), the fifty-move rule, and no false
-// repetition through a null move's undo record.
+// the root, one earlier occurrence deeper), a perpetual check, the fifty-move
+// rule, and no false repetition through a null move's undo record.
 #include <gtest/gtest.h>
 
 #include "search/BusquedaNulo.h"
@@ -67,6 +67,18 @@ TEST(BusquedaEmpates, ElQuePierdeRepite) {
     EXPECT_EQ(gPos.Mov2Coord(m), "b6a8");
     EXPECT_EQ(busqueda.puntaje, 0);
     EXPECT_EQ(busqueda.resultado, 0);
+}
+
+// A queen and a rook down, White checks for ever on e8 and h5: stockfish's
+// "score cp 0" with that line at depth 22.
+TEST(BusquedaEmpates, JaqueContinuoDelQuePierde) {
+    FuentesGuionadas fuentes;
+    gPos.LeerFen("6k1/6p1/8/8/8/8/4QPPK/qrr5 w - - 0 1");
+    testing::internal::CaptureStdout();
+    const CMove m = Pensar(CBusqueda::ESTADO_PENSANDO, 7);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(gPos.Mov2Coord(m), "e2e8");
+    EXPECT_EQ(busqueda.puntaje, 0);
 }
 
 // With the fifty-move counter at 100 every quiet move draws, but a mate still
