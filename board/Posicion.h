@@ -296,9 +296,9 @@ class CPosicion {
     // After Hacer: whether the side that just moved left its own king attacked.
     bool MovedorEnJaque();
 
-    // FEN: a faulty text prints "FEN error: " lines and sets up the initial
-    // position. Reading keeps the time control as it is.
-    void LeerFen(const char* fen);
+    // FEN: a faulty text prints "FEN error: " lines, sets up the initial
+    // position and answers false. Reading keeps the time control as it is.
+    bool LeerFen(const char* fen);
     std::string GenerarFen() const;
 
     // Coordinate notation (e2e4, e7e8q; O-O / O-O-O in Chess960).

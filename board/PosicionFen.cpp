@@ -90,7 +90,7 @@ constexpr char LETRA_PIEZA[13] = {'.', 'P', 'p', 'N', 'n', 'K', 'k', 'R', 'r', '
 
 }  // namespace
 
-void CPosicion::LeerFen(const char* fen) {
+bool CPosicion::LeerFen(const char* fen) {
     // A set-up is not a new game: the clocks and the time control that the GUI
     // sent before the position stay.
     PartidaInicial();
@@ -349,6 +349,7 @@ void CPosicion::LeerFen(const char* fen) {
     contadorLibro = 70;
     IniciarMascarasEnroques(torreInicialB[0], reyInicial[0], torreInicialB[1], torreInicialN[0],
                             reyInicial[1], torreInicialN[1]);
+    return !fallo;
 }
 
 std::string CPosicion::GenerarFen() const {
