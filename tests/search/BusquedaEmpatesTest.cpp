@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "search/BusquedaNulo.h"
+#include "search/Nalimov.h"
 #include "tests/board/PosicionPrueba.h"
 #include "tests/search/BusquedaPrueba.h"
 
@@ -144,6 +145,46 @@ TEST(BusquedaEmpates, ElMovimientoNuloNoDejaRegistrosViejos) {
     DeshacerMovNulo(gPos);
     EXPECT_EQ(gPos.clave, antesDelNulo);
     ExpectIntegra(gPos, "after the null move");
+}
+
+}  // namespace
+
+namespace {
+
+// The tables' hook with scripted answers: asked near the root when the men fit
+// the tables; a value is returned as found, a tablebase draw leans to the side
+// with more material.
+TEST(BusquedaEmpates, ValoresDeLasTablas) {
+    const struct {
+        const char* fen;
+        int hombres, ply;
+        bool encuentra;
+        int valor;
+        bool consultadas;
+        int esperado;  // when consulted
+    } filas[] = {
+        {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", 3, 2, true, 0, true, 1},
+        {"4k3/8/8/8/8/8/8/R3K3 b - - 0 1", 3, 2, true, 0, true, -1},
+        {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", 3, 2, true, 1234, true, 1234},
+        {"4k3/4p3/8/8/8/8/4P3/4K3 w - - 0 1", 4, 2, true, 0, true, 0},
+        {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", 0, 2, true, 1234, false, 0},  // no tables
+        {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", 3, 4, true, 1234, false, 0},  // beyond the iteration
+    };
+    const int hombres = tablasFinales.hombres;
+    for (const auto& f : filas) {
+        SCOPED_TRACE(testing::Message() << f.fen << " men " << f.hombres << " ply " << f.ply);
+        FuentesGuionadas fuentes;
+        gPos.LeerFen(f.fen);
+        tablasFinales.hombres = f.hombres;
+        tablasEncuentran = f.encuentra;
+        puntajeTablas = f.valor;
+        const int v = PuntajeNodo(f.ply, 16);
+        EXPECT_EQ(consultasTablas > 0, f.consultadas);
+        if (f.consultadas) {
+            EXPECT_EQ(v, f.esperado);
+        }
+    }
+    tablasFinales.hombres = hombres;
 }
 
 }  // namespace
