@@ -25,7 +25,7 @@ inline constexpr const char* POSICIONES[] = {
     "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
     "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
     "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
-    "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/3P1N2/PPP1NPPP/R4RK1 w - - 0 10",
+    "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10",
     "2k1r2r/Bp4pp/3bnnb1/2pp4/7N/P2P3P/1PP1NPP1/2KR1B1R w - - 0 18",
     "r3k3/pp2q1p1/n1p1p1pr/8/2PP3p/4P2P/PPQ1N3/R4RK1 w q - 2 18",
     "2r4r/pppb1k2/2np1pn1/3N3p/2P1P3/1P3N2/P2K1P1P/2R2B1R w - - 5 18",
@@ -42,6 +42,9 @@ inline constexpr int POSICIONES_PRUEBA = 3;
 // Nodes of the first POSICIONES_PRUEBA positions at ITERACION_PRUEBA. Change it
 // only with a change meant to alter the search, and say so in its commit.
 inline constexpr uint64_t NODOS_PRUEBA = 147707;
+
+// "Nodes searched" of the benchmark at ITERACION_BENCH, for comparison.
+inline constexpr uint64_t NODOS_BENCH = 36446479;
 
 // Table sizes of the signature, in megabytes.
 inline constexpr uint32_t MEGAS_HASH = 16, MEGAS_PHASH = 2, MEGAS_EHASH = 4;

@@ -12,6 +12,7 @@
 #include "frontend/Config.h"
 #include "frontend/Consola.h"
 #include "search/Busqueda.h"
+#include "search/BusquedaNulo.h"
 #include "search/Estadisticas.h"
 #include "search/Evaluacion.h"
 #include "search/Hash.h"
@@ -38,6 +39,13 @@ constexpr bool EsPieza(int codigo) {
 
 int Hombres(const CPosicion& p) {
     return p.numPeones[0] + p.numPeones[1] + p.numPiezas[0] + p.numPiezas[1];
+}
+
+// The move made `atras` plies before the current position, NO_MOV before the
+// start of the game line.
+CMove MovAnterior(const CPosicion& p, int atras) {
+    const int i = p.numHistoria - atras;
+    return i >= p.inicioHistoria ? p.historiaJugadas[i].mov : NO_MOV;
 }
 
 bool EnProtocolo(int protocolo) {
@@ -314,8 +322,7 @@ bool CBusqueda::EsTablasPorRepeticion(int ply) const {
 int CBusqueda::SondearTablas(int ply, bool& encontrado) {
     CPosicion& p = *posicion;
     encontrado = false;
-    if (ply > 2 && (p.historiaJugadas[p.numHistoria - 2].mov & MOV_CAPTURA_O_PROMOCION) == 0)
-        return 0;
+    if (ply > 2 && (MovAnterior(p, 2) & MOV_CAPTURA_O_PROMOCION) == 0) return 0;
     int s = 0;
     if (!fuentes.leerTablas(p, ply, s)) return 0;
     encontrado = true;
@@ -324,9 +331,8 @@ int CBusqueda::SondearTablas(int ply, bool& encontrado) {
     return propio > rival ? 1 : propio < rival ? -1 : 0;
 }
 
-// The side to move passes. The whole undo record is written, so that neither the
-// repetition scan nor the recapture and tablebase tests read a stale one; the
-// keys change by the null-move constant alone.
+// The side to move passes; when even then the opponent cannot reach beta, the
+// node is cut off.
 int CBusqueda::MovNulo(int beta, int depth, int ply, int npm, bool& amenaza) {
     CPosicion& p = *posicion;
     const bool reduccionMax = depth > 96 && npm > 8;
@@ -336,14 +342,7 @@ int CBusqueda::MovNulo(int beta, int depth, int ply, int npm, bool& amenaza) {
     else
         estadisticas.nullIntentosMin++;
 
-    p.historiaJugadas[p.numHistoria] = {NO_MOV,   p.alPaso,  p.enroques, p.regla50, p.clave,
-                                        p.claveP, p.ocupR90, p.ocupL45,  p.ocupR45};
-    p.clave ^= CPosicion::hashNullMove;
-    p.claveP ^= CPosicion::hashNullMove;
-    p.numHistoria++;
-    p.regla50++;
-    p.turno ^= 1;
-    p.alPaso = SIN_AL_PASO;
+    HacerMovNulo(p);
 #ifdef ZELVAR_CHECKS
     const uint64_t desvioAntes = desvioClave, desvioAntesP = desvioClaveP;
     desvioClave = p.clave ^ p.ComputarHash();
@@ -354,12 +353,7 @@ int CBusqueda::MovNulo(int beta, int depth, int ply, int npm, bool& amenaza) {
     const int v = nd > 15 ? -Buscar(-beta, 1 - beta, nd, ply + 1, 0, 0)
                           : -Qsearch(-beta, 1 - beta, ply + 1, true);
 
-    p.numHistoria--;
-    p.alPaso = p.historiaJugadas[p.numHistoria].alPaso;
-    p.regla50--;
-    p.clave ^= CPosicion::hashNullMove;
-    p.claveP ^= CPosicion::hashNullMove;
-    p.turno ^= 1;
+    DeshacerMovNulo(p);
 #ifdef ZELVAR_CHECKS
     desvioClave = desvioAntes;
     desvioClaveP = desvioAntesP;
@@ -417,7 +411,7 @@ int CBusqueda::Extension(CMove m, int ply, int count, int searched, bool inCheck
     }
     recaptured = false;
     const int capturada = PiezaCapturada(m);
-    const CMove previo = p.historiaJugadas[p.numHistoria - 2].mov;
+    const CMove previo = MovAnterior(p, 2);
     if (recapture == 0 && e == 0 && capturada != VACIA && Destino(m) == Destino(previo) &&
         CEval::valorMaterial[PiezaCapturada(previo)] == CEval::valorMaterial[capturada]) {
         e += CConfig::extRecap;

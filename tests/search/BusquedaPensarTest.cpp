@@ -22,6 +22,7 @@ constexpr const char* MATADO = "R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1";
 constexpr const char* AHOGADO = "k7/2Q5/8/8/8/8/8/7K b - - 0 1";
 constexpr const char* UNA_JUGADA = "k7/2Q5/8/8/8/p7/8/7K b - - 0 1";
 constexpr const char* MATE_EN_1 = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1";
+constexpr const char* REYES = "k7/8/8/8/8/8/8/K7 w - - 0 1";
 constexpr const char* INICIAL = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 // The FEN reader takes at most 100; the king move makes it 101.
 constexpr const char* REGLA_100 = "4k3/8/8/8/8/8/4P3/4K3 w - - 100 80";
@@ -47,7 +48,9 @@ TEST(BusquedaPensar, FilasComoLasLeenLosDrivers) {
         {"one legal move", UNA_JUGADA, PENSANDO, CBusqueda::PROF_RELOJ, UCI, 0, "a3a2", 0, 1, -1},
         {"depth 3", INICIAL, PENSANDO, 3, UCI, 0, "*", 0, -1, 4},
         {"depth 0 runs one iteration", INICIAL, PENSANDO, 0, UCI, 0, "*", 0, -1, 2},
-        {"depth 50 stops after 40", UNA_JUGADA, PENSANDO, 50, UCI, 0, "a3a2", 0, 1, -1},
+        {"depth 50 stops after 40", REYES, ANALISIS, 50, UCI, 0, "*", 0, -1, 41},
+        {"bare kings: a move and the code", REYES, PENSANDO, 5, UCI, 0, "*",
+         CBusqueda::RESULTADO_MATERIAL, -1, 1},
         {"an old code", INICIAL, PENSANDO, 3, UCI, 4, "*", 4, -1, 1},
         {"an old code, WinBoard", INICIAL, PENSANDO, 3, WB, 5, "*", 5, -1, 1},
         {"fifty moves run out", REGLA_100, PENSANDO, 3, UCI, 0, "*", CBusqueda::RESULTADO_50_MOVS,

@@ -28,6 +28,7 @@ inline std::deque<std::string> lineas;                     // waiting input, one
 inline std::function<void(const std::string&)> manejador;  // the driver's handler
 inline int sondeos = 0;                                    // polls that found a line
 inline int consultas = 0;                                  // input polls in all
+inline int esperarConsultas = 0;  // the lines arrive only after this many polls
 inline CMove movLibro = NO_MOV;
 inline bool tablasEncuentran = false;
 inline int puntajeTablas = 0;
@@ -38,7 +39,7 @@ inline uint32_t Reloj() {
 }
 inline bool Sondear() {
     consultas++;
-    if (lineas.empty()) return false;
+    if (consultas <= esperarConsultas || lineas.empty()) return false;
     const std::string linea = lineas.front();
     lineas.pop_front();
     sondeos++;
@@ -66,7 +67,7 @@ class FuentesGuionadas {
         reloj = 0;
         lineas.clear();
         manejador = nullptr;
-        sondeos = consultas = consultasTablas = 0;
+        sondeos = consultas = consultasTablas = esperarConsultas = 0;
         movLibro = NO_MOV;
         tablasEncuentran = false;
         puntajeTablas = 0;
