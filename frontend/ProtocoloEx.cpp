@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frontend/Config.h"
+#include "frontend/ProtocoloExEpd.h"
 #include "frontend/Zelvar.h"
 #include "search/EHash.h"
 #include "search/Hash.h"
@@ -30,6 +31,8 @@ const CComando<CProtocoloEx> CProtocoloEx::comandos[] = {
     {"quit", &CProtocoloEx::CmdQuit, EN_TODOS},
     {"xboard", &CProtocoloEx::CmdXboard, EN_TODOS},
     {"uci", &CProtocoloEx::CmdUci, EN_TODOS},
+    {"evaltest", &CProtocoloEx::CmdEvalTest, EN_TODOS},
+    {"epdtest", &CProtocoloEx::CmdEpdTest, EN_TODOS},
 };
 
 CProtocoloEx::CProtocoloEx(CConsola* consola) : CProtocolo(consola) {
@@ -75,4 +78,28 @@ void CProtocoloEx::CmdXboard(char**, const char*) {
 
 void CProtocoloEx::CmdUci(char**, const char*) {
     PedirProtocolo(CConsola::PROTOCOLO_UCI);
+}
+
+void CProtocoloEx::CmdEvalTest(char**, const char*) {
+    if (pruebaEnCurso) return;
+    pruebaEnCurso = true;
+    CmdExtraEPDTestEval();
+    pruebaEnCurso = false;
+    gPos.NuevaPartida();
+}
+
+void CProtocoloEx::CmdEpdTest(char**, const char*) {
+    if (pruebaEnCurso) return;
+    pruebaEnCurso = true;
+    CmdExtraEPDTest();
+    pruebaEnCurso = false;
+    gPos.NuevaPartida();
+}
+
+std::string CProtocoloEx::Preguntar(const char* pregunta) {
+    pConsola->Mostrar("%s", pregunta);
+    std::string respuesta;
+    if (!pConsola->LeerEntrada(respuesta)) CerrarMotor(0);
+    QuitarFinesDeLinea(respuesta);
+    return respuesta;
 }

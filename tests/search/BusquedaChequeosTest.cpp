@@ -272,3 +272,29 @@ TEST(BusquedaQuiescencia, QuietaYCapturasPerdedoras) {
 }
 
 }  // namespace
+
+namespace {
+
+// History counters stop at their cap: a long analysis cannot push an ordering
+// score past the hash bonus or into the pick's mark.
+TEST(BusquedaOrden, HistoriaSatura) {
+    FuentesGuionadas fuentes;
+    gPos.LeerFen("r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10");
+    for (auto& fila : gPos.tablaHistoria)
+        for (int& h : fila) h = CBusqueda::MAX_HISTORIA - 1;
+    busqueda.profIteracion = 4;
+    busqueda.abortar = false;
+    busqueda.siguiendoPV = false;
+    estadisticas.Borrar();
+    gPos.jaqueEnPly[2] = false;
+    busqueda.Buscar(-CBusqueda::INFINITO, CBusqueda::INFINITO, 16 * 4, 2, 1, 0);
+    int cortados = 0;
+    for (const auto& fila : gPos.tablaHistoria)
+        for (int h : fila) {
+            EXPECT_LE(h, CBusqueda::MAX_HISTORIA);
+            cortados += h == CBusqueda::MAX_HISTORIA;
+        }
+    EXPECT_GT(cortados, 0);
+}
+
+}  // namespace

@@ -1,137 +1,159 @@
-// Draws inside the search tree score 0: repetitions (the third occurrence near
-// the root, one earlier occurrence deeper), the fifty-move rule, and no false
-// repetition through a null move's undo record.
+// The search with the opening book and the endgame tables: a think answers from
+// the book only when it may, and plays 3-men endings by the tables' exact values.
 #include <gtest/gtest.h>
 
-#include "search/BusquedaNulo.h"
-#include "tests/board/PosicionPrueba.h"
-#include "tests/search/BusquedaPrueba.h"
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "frontend/Config.h"
+#include "search/Busqueda.h"
+#include "search/EHash.h"
+#include "search/Hash.h"
+#include "search/Nalimov.h"
+#include "search/PHash.h"
+#include "search/Tiempo.h"
+#include "tests/search/LibroPrueba.h"
+#include "tests/search/LogCapturado.h"
+#include "tests/search/TablasGaviota.h"
 
 namespace {
 
-using namespace prueba_busqueda;
-
-// White is a queen up; the knights can shuffle back and forth.
-constexpr const char* CABALLOS = "n3k3/8/8/8/8/8/8/1N1QK3 w - - 0 1";
-constexpr const char* VAIVEN[] = {"b1c3", "a8b6", "c3b1", "b6a8", "b1c3", "a8b6", "c3b1", "b6a8"};
-
-void Jugar(const char* texto) {
-    const CMove m = Mov(texto);
-    ASSERT_NE(m, NO_MOV) << texto;
-    gPos.Hacer(&m, 0);
-}
-
-// The score of the interior node at `ply` for gPos, as the search sees it.
-int PuntajeNodo(int ply, int depth) {
-    busqueda.profIteracion = 3;
-    busqueda.abortar = false;
-    busqueda.siguiendoPV = false;
-    estadisticas.Borrar();
-    gPos.jaqueEnPly[ply] = gPos.EnJaque();
-    return busqueda.Buscar(-CBusqueda::INFINITO, CBusqueda::INFINITO, depth, ply, 1, 0);
-}
-
-TEST(BusquedaTablas, RepeticionesEnElArbol) {
-    const struct {
-        int jugadas, ply;
-        bool tablas;
-    } filas[] = {
-        {0, 3, false},  // first occurrence
-        {4, 2, false},  // second occurrence, near the root: not yet
-        {4, 3, true},   // second occurrence, deeper: a draw
-        {8, 2, true},   // third occurrence
-    };
-    for (const auto& f : filas) {
-        SCOPED_TRACE(testing::Message() << f.jugadas << " moves, ply " << f.ply);
-        FuentesGuionadas fuentes;
-        gPos.LeerFen(CABALLOS);
-        for (int i = 0; i < f.jugadas; i++) Jugar(VAIVEN[i]);
-        const int v = PuntajeNodo(f.ply, 40);
-        if (f.tablas) {
-            EXPECT_EQ(v, 0);
-        } else {
-            EXPECT_GT(v, 500);
-        }
+class BusquedaConTablas : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tablaHash.Alojar();
+        tablaEHash.Alojar();
+        tablaPHash.Alojar();
+        // Other tests load other folders into the one library: load ours again.
+        tablasFinales.dirTablas.clear();
+        tablasFinales.Iniciar(DirGaviota(), 1u << 20);
+        ASSERT_EQ(tablasFinales.hombres, 3);
+        usarLibro = CConfig::usarLibro;
+        mostrar = busqueda.mostrarPensamiento;
+        busqueda.mostrarPensamiento = false;
     }
+    void TearDown() override {
+        CConfig::usarLibro = usarLibro;
+        busqueda.mostrarPensamiento = mostrar;
+        busqueda.estado = CBusqueda::ESTADO_INACTIVO;
+        gPos.NuevaPartida();
+    }
+
+    CMove Pensar(int profundidad, int estado = CBusqueda::ESTADO_PENSANDO) {
+        busqueda.profundidadMax = profundidad;
+        busqueda.nodosMax = 0;
+        busqueda.numMovsRaiz = 0;
+        busqueda.movPonder = NO_MOV;
+        busqueda.estado = estado;
+        busqueda.tiempoInicio = CTiempo::Tiempo();
+        testing::internal::CaptureStdout();
+        const CMove m = busqueda.Pensar(gPos);
+        testing::internal::GetCapturedStdout();
+        busqueda.estado = CBusqueda::ESTADO_INACTIVO;
+        return m;
+    }
+
+    // The value the tables give the position after `m`, from its mover's view.
+    int ValorTras(CMove m) {
+        int v = 0;
+        gPos.Hacer(&m, 0);
+        EXPECT_TRUE(tablasFinales.LeerTablas(gPos, 1, v));
+        gPos.Deshacer();
+        return v;
+    }
+
+    bool usarLibro = true, mostrar = true;
+    LogCapturado log;  // the working directory is the log's own
+};
+
+// The same position with the colours exchanged and the board mirrored.
+std::string Reflejar(const std::string& fen) {
+    const std::string colocacion = fen.substr(0, fen.find(' '));
+    std::string filas[8];
+    int f = 0;
+    for (char c : colocacion) {
+        if (c == '/')
+            f++;
+        else
+            filas[f] += std::isalpha(static_cast<unsigned char>(c))
+                            ? static_cast<char>(std::isupper(static_cast<unsigned char>(c))
+                                                    ? std::tolower(c)
+                                                    : std::toupper(c))
+                            : c;
+    }
+    std::string r;
+    for (int i = 7; i >= 0; i--) r += filas[i] + (i > 0 ? "/" : "");
+    return r + (fen[fen.find(' ') + 1] == 'w' ? " b" : " w") + " - - 0 1";
 }
 
-// The side a queen down finds the move that repeats the game's position for
-// the third time.
-TEST(BusquedaTablas, ElQuePierdeRepite) {
-    FuentesGuionadas fuentes;
-    gPos.LeerFen(CABALLOS);
-    for (int i = 0; i < 7; i++) Jugar(VAIVEN[i]);
-    testing::internal::CaptureStdout();
-    const CMove m = Pensar(CBusqueda::ESTADO_PENSANDO, 4);
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(gPos.Mov2Coord(m), "b6a8");
-    EXPECT_EQ(busqueda.puntaje, 0);
-    EXPECT_EQ(busqueda.resultado, 0);
-}
-
-// With the fifty-move counter at 100 every quiet move draws, but a mate still
-// counts.
-TEST(BusquedaTablas, CincuentaJugadas) {
+TEST_F(BusquedaConTablas, MatesExactosDeKQKYKRK) {
+    // Positions and their distance in plies to mate, from the library; the
+    // longest are the published longest mates (KQK 10 moves, KRK 16).
     const struct {
         const char* fen;
-        const char* mov;
-        int puntaje;
+        int plies;
+        bool gana;  // the side to move mates
     } filas[] = {
-        {"7k/8/5K2/8/8/8/8/6Q1 w - - 100 90", "g1g7", CBusqueda::MATE - 2},
-        {"7k/8/8/5K2/8/8/8/6Q1 w - - 100 90", nullptr, 0},
-        {"7k/8/8/5K2/8/8/8/6Q1 w - - 90 90", nullptr, 1},  // not yet: clearly won
+        {"8/8/8/5k2/8/8/1Q6/K7 w - - 0 1", 19, true}, {"8/8/8/8/4k3/8/1Q6/K7 b - - 0 1", 20, false},
+        {"8/8/8/8/3Q4/8/2k5/K7 w - - 0 1", 5, true},  {"8/8/8/8/4Q3/8/8/K1k5 b - - 0 1", 8, false},
+        {"8/8/8/8/8/2k5/1R6/K7 w - - 0 1", 31, true}, {"8/8/8/8/8/8/1Rk5/K7 b - - 0 1", 32, false},
+        {"8/8/8/8/2R5/k7/8/1K6 w - - 0 1", 3, true},  {"8/8/8/8/8/3R4/8/k2K4 b - - 0 1", 8, false},
     };
-    for (const auto& f : filas) {
-        SCOPED_TRACE(f.fen);
-        FuentesGuionadas fuentes;
-        gPos.LeerFen(f.fen);
-        testing::internal::CaptureStdout();
-        const CMove m = Pensar(CBusqueda::ESTADO_PENSANDO, 5);
-        testing::internal::GetCapturedStdout();
-        if (f.mov != nullptr) {
-            EXPECT_EQ(gPos.Mov2Coord(m), f.mov);
+    for (const auto& f : filas)
+        for (const std::string& fen : {std::string(f.fen), Reflejar(f.fen)}) {
+            SCOPED_TRACE(fen);
+            gPos.LeerFen(fen.c_str());
+            ASSERT_GT(gPos.ContarMovsLegales(), 1) << "a single reply is played unsearched";
+            const CMove m = Pensar(4);
+            ASSERT_NE(m, NO_MOV);
+            const int exacto = 32767 - 1 - f.plies;
+            EXPECT_EQ(busqueda.puntaje, f.gana ? exacto : -exacto);
+            // The move keeps the distance: one ply less from the reply.
+            EXPECT_EQ(ValorTras(m), f.gana ? -(exacto + 1) : exacto + 1) << gPos.Mov2Coord(m);
         }
-        if (f.puntaje == 1) {
-            EXPECT_GT(busqueda.puntaje, 500);
-        } else {
-            EXPECT_EQ(busqueda.puntaje, f.puntaje);
-        }
-        EXPECT_TRUE(gPos.MovValidoLento(m));
-    }
 }
 
-// 1.Nf3 and a pass leaves White's next record holding the key of the position
-// after Nf3 with the pass's change. 1.Nf3 Nf6, a pass and Ng8 reach that very key
-// again; the pass's own record must hold its own position, or the scan counts a
-// repetition that never happened.
-TEST(BusquedaTablas, ElMovimientoNuloNoDejaRegistrosViejos) {
-    FuentesGuionadas fuentes;
-    gPos.LeerFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
-    const auto inicial = std::make_unique<CPosicion>(gPos);
-    Jugar("g1f3");
-    HacerMovNulo(gPos);
-    Jugar("b1c3");
-    gPos.Deshacer();
-    DeshacerMovNulo(gPos);
-    gPos.Deshacer();
-    ExpectMismaPosicion(gPos, *inicial);
+TEST_F(BusquedaConTablas, KPKTablasDaCeroOUno) {
+    for (const char* fen : {"8/8/8/8/8/k7/P7/3K4 w - - 0 1", "8/8/8/8/8/k7/P7/3K4 b - - 0 1"})
+        for (const std::string& f : {std::string(fen), Reflejar(fen)}) {
+            SCOPED_TRACE(f);
+            gPos.LeerFen(f.c_str());
+            ASSERT_NE(Pensar(4), NO_MOV);
+            EXPECT_LE(std::abs(busqueda.puntaje), 1);
+        }
+}
 
-    Jugar("g1f3");
-    Jugar("g8f6");
-    const uint64_t antesDelNulo = gPos.clave;
-    HacerMovNulo(gPos);
-    const CEntradaHistoria& registro = gPos.historiaJugadas[gPos.numHistoria - 1];
-    EXPECT_EQ(registro.mov, NO_MOV);
-    EXPECT_EQ(registro.clave, antesDelNulo);
-    Jugar("f6g8");
-    int arbol = 0, partida = 0;
-    gPos.ConteoRepeticiones(5, &arbol, &partida);
-    EXPECT_EQ(arbol, 1);
-    EXPECT_EQ(partida, 0);
-    gPos.Deshacer();
-    DeshacerMovNulo(gPos);
-    EXPECT_EQ(gPos.clave, antesDelNulo);
-    ExpectIntegra(gPos, "after the null move");
+TEST_F(BusquedaConTablas, LibroSoloCuandoPuede) {
+    EscribirLibro("libro.bin", {{"e2e4", 100, 0, 0, 0}});
+    gPos.NuevaPartida();
+    EXPECT_EQ(gPos.Mov2Coord(Pensar(1)), "e2e4");
+    EXPECT_TRUE(busqueda.movDeLibro);
+    EXPECT_EQ(busqueda.puntaje, 0);
+    EXPECT_EQ(busqueda.movPonder, NO_MOV);
+
+    const struct {
+        const char* caso;
+        int estado;
+        bool libro, fen;
+    } filas[] = {
+        {"pondering", CBusqueda::ESTADO_PONDER, true, false},
+        {"analysing", CBusqueda::ESTADO_ANALISIS, true, false},
+        {"book off", CBusqueda::ESTADO_PENSANDO, false, false},
+        {"after a FEN", CBusqueda::ESTADO_PENSANDO, true, true},
+    };
+    for (const auto& f : filas) {
+        SCOPED_TRACE(f.caso);
+        CConfig::usarLibro = f.libro;
+        gPos.NuevaPartida();
+        if (f.fen) gPos.LeerFen("rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+        const size_t antes = log.Texto().size();
+        Pensar(1, f.estado);
+        EXPECT_FALSE(busqueda.movDeLibro);
+        EXPECT_EQ(log.Texto().find("possible moves in the book", antes), std::string::npos);
+    }
+    CConfig::usarLibro = true;
 }
 
 }  // namespace
