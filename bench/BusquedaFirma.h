@@ -43,6 +43,9 @@ inline constexpr int POSICIONES_PRUEBA = 3;
 // only with a change meant to alter the search, and say so in its commit.
 inline constexpr uint64_t NODOS_PRUEBA = 147707;
 
+// "Nodes searched" of the benchmark at ITERACION_BENCH, for comparison.
+inline constexpr uint64_t NODOS_BENCH = 36446479;
+
 // Table sizes of the signature, in megabytes.
 inline constexpr uint32_t MEGAS_HASH = 16, MEGAS_PHASH = 2, MEGAS_EHASH = 4;
 

@@ -9,32 +9,9 @@
 #include "board/Posicion.h"
 #include "board/PosicionHacer.h"
 #include "frontend/Zelvar.h"
+#include "tests/board/Montaje.h"
 
 namespace {
-
-int Sq(const char* n) {
-    return (n[0] - 'a') + 8 * ('8' - n[1]);
-}
-
-void Montar(CPosicion& pos, const char* colocacion, int turno, int enroques, int alPaso) {
-    static const char* const letras = ".PpNnKkRrQqBb";
-    pos.NuevaPartida();
-    for (int& c : pos.tablero) c = VACIA;
-    int s = 0;
-    for (const char* p = colocacion; *p != '\0'; p++) {
-        if (*p == '/') continue;
-        if (*p >= '1' && *p <= '8')
-            s += *p - '0';
-        else
-            pos.tablero[s++] = static_cast<int>(std::strchr(letras, *p) - letras);
-    }
-    pos.turno = turno;
-    pos.enroques = enroques;
-    pos.alPaso = alPaso;
-    pos.ResetearPiezasBitboards();
-    pos.clave = pos.ComputarHash();
-    pos.claveP = pos.ComputarPHash();
-}
 
 struct Juego {
     const char* colocacion;
@@ -46,7 +23,7 @@ struct Juego {
 CMove Palabra(const CPosicion& pos, const char* t) {
     const int o = Sq(t), d = Sq(t + 2);
     const int pieza = pos.tablero[o];
-    const bool blanco = pieza & 1;
+    const bool blanco = EsBlanca(pieza);
     switch (t[4]) {
         case 'O':
             return CrearMov(o, d, pieza, 0, 0, MOV_ENROQUE_CORTO);

@@ -2,6 +2,8 @@
 // making and taking back every move down to the leaves, as the engine's "perft"
 // command does. Prints the leaf count and the time.
 //   bench_perft [depth [FEN]]
+#include "search/Perft.h"
+
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -22,15 +24,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     gPos.LeerFen(fen);
-    busqueda.posicion = &gPos;
-    for (uint64_t& c : busqueda.perftCuenta) c = 0;
-    busqueda.perftLimite = profundidad + 1;
 
     const auto t0 = std::chrono::steady_clock::now();
-    busqueda.Perft(1);
+    const uint64_t hojas = ContarPerft(gPos, profundidad);
     const auto t1 = std::chrono::steady_clock::now();
     const double segundos = std::chrono::duration<double>(t1 - t0).count();
-    const uint64_t hojas = busqueda.perftCuenta[profundidad];
     std::printf("perft %d: %" PRIu64 " leaves in %.3f s (%.1f M leaves/s)\n", profundidad, hojas,
                 segundos, segundos > 0 ? hojas / segundos / 1e6 : 0.0);
     return 0;

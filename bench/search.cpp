@@ -63,6 +63,9 @@ int main(int argc, char** argv) {
                     npsSf, nps / npsSf);
     }
     delete stockfish;
+    if (iteracion == firma::ITERACION_BENCH && total != firma::NODOS_BENCH)
+        std::printf("The signature changed: kept %llu\n",
+                    static_cast<unsigned long long>(firma::NODOS_BENCH));
     std::printf("Nodes searched: %llu\n", static_cast<unsigned long long>(total));
     return 0;
 }

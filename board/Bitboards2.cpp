@@ -230,29 +230,14 @@ void IniciarBitboardsPeones() {
 
 void IniciarBitboardsAlfiles() {}
 
-// Positions 0..7 of a line reached from p with occupancy o (bit k = position k),
-// each way up to and including the first occupied one.
-static int AlcanceLinea(int p, int o) {
-    int r = 0;
-    for (int k = p + 1; k <= 7; k++) {
-        r |= 1 << k;
-        if (o & (1 << k)) break;
-    }
-    for (int k = p - 1; k >= 0; k--) {
-        r |= 1 << k;
-        if (o & (1 << k)) break;
-    }
-    return r;
-}
-
 void IniciarBitboardsTorres() {
     for (int s = 0; s < 64; s++) {
         const int fila = Fila(s), col = Col(s);
         const int rango = 7 - fila;  // 0 for rank 1
         for (int j = 0; j < 64; j++) {
             const int o = j * 2;
-            const int porFila = AlcanceLinea(col, o);
-            const int porCol = AlcanceLinea(rango, o);
+            const int porFila = EncontrarAtaques(col, o, 8);
+            const int porCol = EncontrarAtaques(rango, o, 8);
             Bitboard f = 0, c = 0;
             for (int k = 0; k < 8; k++) {
                 if (porFila & (1 << k)) f |= Mask[8 * fila + k];

@@ -47,6 +47,8 @@ void IniciarBitboardsAlfiles();
 
 // Attacks of a slider at position pos of a line of len squares whose occupied
 // positions are the set bits of ocup.
+// Positions 0..len-1 of a line reached from `pos` with occupancy `ocup` (bit k =
+// position k), each way up to and including the first occupied one.
 int EncontrarAtaques(int pos, int ocup, int len);
 
 // The six start squares (or -1 for an absent piece): White's queen-side rook,

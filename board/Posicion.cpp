@@ -57,21 +57,20 @@ void CPosicion::ResetearPiezasBitboards() {
     for (int s = 0; s < 64; s++) {
         const int c = tablero[s];
         if (c == VACIA) continue;
-        const int colorIdx = (c & 1) ? 0 : 1;  // index of the counts: [0] White
         if (c == REY_B) {
             reyB = s;
         } else if (c == REY_N) {
             reyN = s;
         } else {
-            material[c & 1] += CEval::valorMaterial[c];
-            sumaValorPiezas[c & 1] += CEval::valorPiezas[c];
+            material[IdxMaterialDe(c)] += CEval::valorMaterial[c];
+            sumaValorPiezas[IdxMaterialDe(c)] += CEval::valorPiezas[c];
         }
         if (c == PEON_B || c == PEON_N)
-            numPeones[colorIdx]++;
+            numPeones[IdxCuentaDe(c)]++;
         else
-            numPiezas[colorIdx]++;
+            numPiezas[IdxCuentaDe(c)]++;
         bitboardPieza[c] |= Mask[s];
-        if (c & 1)
+        if (EsBlanca(c))
             ocupB |= Mask[s];
         else
             ocupN |= Mask[s];
@@ -97,8 +96,8 @@ void CPosicion::PosicionInicial() {
     regla50 = 0;
     reyB = 60;
     reyN = 4;
-    reyInicial[0] = 60;
-    reyInicial[1] = 4;
+    reyInicial[IdxCuenta(true)] = 60;
+    reyInicial[IdxCuenta(false)] = 4;
     torreInicialB[0] = 56;
     torreInicialB[1] = 63;
     torreInicialN[0] = 0;
@@ -132,7 +131,7 @@ void CPosicion::ReflejarTablero() {
     for (int s = 0; s < 64; s++) {
         const int c = tablero[s];
         const int destino = (s & 7) + 8 * (7 - s / 8);
-        reflejado[destino] = c == VACIA ? VACIA : ((c & 1) ? c + 1 : c - 1);
+        reflejado[destino] = c == VACIA ? VACIA : CodigoContrario(c);
     }
     std::memcpy(tablero, reflejado, sizeof tablero);
     turno ^= 1;

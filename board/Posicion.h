@@ -9,6 +9,7 @@
 #include <string>
 
 #include "board/Bitboards.h"
+#include "board/Lados.h"
 
 // ---------------------------------------------------------------------------
 // The move word
@@ -118,16 +119,16 @@ class CPosicion {
     // -----------------------------------------------------------------------
     // Data (order and meaning fixed; the search copies the position bytewise)
     // -----------------------------------------------------------------------
-    int turno;               // 1 White, 0 Black
+    int turno;               // ColorTurno: 1 White, 0 Black
     int tablero[64];         // piece code per square, 0 empty
     int alPaso;              // en-passant target square, SIN_AL_PASO when none
     int enroques;            // castling word (rights bits 4-7, has-castled bits 0-3)
     int regla50;             // plies since the last capture or pawn move
-    int material[2];         // valorMaterial without kings; index code & 1: [0] Black, [1] White
-    int numPeones[2];        // [0] White, [1] Black
-    int numPiezas[2];        // men other than pawns, king included; [0] White, [1] Black
-    int sumaValorPiezas[2];  // valorPiezas; index code & 1: [0] Black, [1] White
-    int reyInicial[2];       // king start squares; [0] White, [1] Black
+    int material[2];         // valorMaterial without kings; IdxMaterial: [0] Black, [1] White
+    int numPeones[2];        // IdxCuenta: [0] White, [1] Black
+    int numPiezas[2];        // men other than pawns, king included; IdxCuenta
+    int sumaValorPiezas[2];  // valorPiezas; IdxMaterial
+    int reyInicial[2];       // king start squares; IdxCuenta
     int torreInicialB[2];    // White rook start squares; [0] queen side, [1] king side; -1 none
     int torreInicialN[2];    // Black rook start squares, same order
     int numHistoria;         // records in use in historiaJugadas: the plies of the game
@@ -215,12 +216,12 @@ class CPosicion {
     // Attack tests and exchange evaluation (PosicionAtaques.cpp)
     // -----------------------------------------------------------------------
     bool EnJaque() const;
-    bool EsAtacado(int casilla, int color) const;  // color 1 White, 0 Black (bit 0 read)
+    bool EsAtacado(int casilla, int color) const;  // color: ColorTurno (bit 0 read)
     Bitboard AtaquesCasilla(int casilla) const;
     bool ClavadaReyB(int casilla) const;
     bool ClavadaReyN(int casilla) const;
     Bitboard ReevaluarAtaques(Bitboard atacantes, int vaciada, int objetivo) const;
-    // color: 0 White captures, 1 Black captures (the opposite of `turno`).
+    // color: ColorSEE, 0 White captures, 1 Black captures (the opposite of `turno`).
     int SEE(int color, int objetivo, int desde, int promocion) const;
     int MovilidadAlfil(int casilla) const;
     int MovilidadTorre(int casilla) const;

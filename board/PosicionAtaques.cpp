@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "board/Posicion.h"
+#include "board/PosicionPalabras.h"
 #include "search/EvaluacionMaterial.h"
 
 bool CPosicion::EnJaque() const {
@@ -25,7 +26,7 @@ bool CPosicion::EnJaque() const {
 }
 
 bool CPosicion::EsAtacado(int casilla, int color) const {
-    const bool blanco = (color & 1) != 0;
+    const bool blanco = (color & 1) == ColorTurno(true);
     const int peon = blanco ? PEON_B : PEON_N, caballo = blanco ? CABALLO_B : CABALLO_N;
     const int alfil = blanco ? ALFIL_B : ALFIL_N, torre = blanco ? TORRE_B : TORRE_N;
     const int dama = blanco ? DAMA_B : DAMA_N;
@@ -49,42 +50,12 @@ Bitboard CPosicion::AtaquesCasilla(int casilla) const {
     return a;
 }
 
-// Whether a man on `casilla` would be pinned to the king on `rey` by a slider of
-// the other side, given by its bishop, rook and queen codes.
-static bool Clavada(const CPosicion& pos, int rey, int casilla, int alfil, int torre, int dama) {
-    const int d = direccion[rey][casilla];
-    if (d == 0) return false;
-    if (entre[rey][casilla] & pos.Ocupadas()) return false;
-    Bitboard linea, atacantes;
-    switch (d) {
-        case 1:
-        case 5:
-            linea = pos.AtaquesDiagR45(casilla);
-            atacantes = pos.bitboardPieza[alfil] | pos.bitboardPieza[dama];
-            break;
-        case 3:
-        case 7:
-            linea = pos.AtaquesDiagL45(casilla);
-            atacantes = pos.bitboardPieza[alfil] | pos.bitboardPieza[dama];
-            break;
-        case 2:
-        case 6:
-            linea = pos.AtaquesFila(casilla);
-            atacantes = pos.bitboardPieza[torre] | pos.bitboardPieza[dama];
-            break;
-        default:
-            linea = pos.AtaquesColumna(casilla);
-            atacantes = pos.bitboardPieza[torre] | pos.bitboardPieza[dama];
-            break;
-    }
-    return (linea & Mask[rey]) && (linea & atacantes);
-}
-
+// Whether a man of the side on `casilla` would be pinned to its king.
 bool CPosicion::ClavadaReyB(int casilla) const {
-    return Clavada(*this, reyB, casilla, ALFIL_N, TORRE_N, DAMA_N);
+    return (Clavadas(*this, true, Mask[casilla]) & Mask[casilla]) != 0;
 }
 bool CPosicion::ClavadaReyN(int casilla) const {
-    return Clavada(*this, reyN, casilla, ALFIL_B, TORRE_B, DAMA_B);
+    return (Clavadas(*this, false, Mask[casilla]) & Mask[casilla]) != 0;
 }
 
 Bitboard CPosicion::ReevaluarAtaques(Bitboard atacantes, int vaciada, int objetivo) const {

@@ -5,28 +5,34 @@
 
 using namespace generacion;
 
-void CPosicion::GenerarEvasionesJaque(CMove* lista) {
+namespace {
+
+// The position's members by their plain names, for one side's copy of the body.
+template <bool blancas>
+int Evasiones(const CPosicion& pos, CMove* lista) {
+    const int* tablero = pos.tablero;
+    const Bitboard* bitboardPieza = pos.bitboardPieza;
+    const int alPaso = pos.alPaso;
     int n = 0;
-    const bool blancas = turno != 0;
-    const int k = blancas ? reyB : reyN;
-    const int colorRival = blancas ? 0 : 1;
-    const Bitboard propias = blancas ? ocupB : ocupN;
-    const Bitboard vacias = ~(ocupB | ocupN);
-    const int peonPropio = blancas ? PEON_B : PEON_N;
-    const int peonRival = blancas ? PEON_N : PEON_B;
+    const int k = blancas ? pos.reyB : pos.reyN;
+    const int colorRival = ColorTurno(!blancas);
+    const Bitboard propias = blancas ? pos.ocupB : pos.ocupN;
+    const Bitboard vacias = ~pos.Ocupadas();
+    const int peonPropio = CodigoDe(PEON_B, blancas);
+    const int peonRival = CodigoDe(PEON_B, !blancas);
     const int* promociones = blancas ? PROMO_B : PROMO_N;
-    auto siguiente = [blancas](Bitboard& b) { return blancas ? Menor(b) : Mayor(b); };
-    auto clavada = [&](int f) { return blancas ? ClavadaReyB(f) : ClavadaReyN(f); };
+    auto siguiente = [](Bitboard& b) { return Siguiente<blancas>(b); };
+    const Bitboard clavadas = Clavadas(pos, blancas);
+    auto clavada = [clavadas](int f) { return (clavadas & Mask[f]) != 0; };
 
     // The checkers: every man of the opponent that attacks the king.
-    const int o = blancas ? 1 : 0;  // offset from a White code to the opponent's code
-    const Bitboard damas = bitboardPieza[DAMA_B + o];
+    const Bitboard damas = bitboardPieza[CodigoDe(DAMA_B, !blancas)];
     const Bitboard jaqueadores =
         ((bitboardPieza[peonRival] & (blancas ? AtaquesPeonB[k] : AtaquesPeonN[k])) |
-         (bitboardPieza[CABALLO_B + o] & AtaquesCaballo[k]) |
-         ((bitboardPieza[ALFIL_B + o] | damas) & AtAlfil(k)) |
-         ((bitboardPieza[TORRE_B + o] | damas) & AtTorre(k)) |
-         (Mask[blancas ? reyN : reyB] & AtaquesRey[k]));
+         (bitboardPieza[CodigoDe(CABALLO_B, !blancas)] & AtaquesCaballo[k]) |
+         ((bitboardPieza[CodigoDe(ALFIL_B, !blancas)] | damas) & pos.AtAlfil(k)) |
+         ((bitboardPieza[CodigoDe(TORRE_B, !blancas)] | damas) & pos.AtTorre(k)) |
+         (Mask[blancas ? pos.reyN : pos.reyB] & AtaquesRey[k]));
 
     // First checker: White takes the highest square, Black the lowest. With no
     // checker at all (a caller outside the precondition) the empty-set scan values
@@ -46,42 +52,38 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
     while (t) {
         const int d = siguiente(t);
         const int dir = direccion[k][d];
-        if (dir == d1 || dir == d2 || EsAtacado(d, colorRival)) continue;
-        lista[n++] = Palabra(k, d, blancas ? REY_B : REY_N, tablero[d]);
+        if (dir == d1 || dir == d2 || pos.EsAtacado(d, colorRival)) continue;
+        lista[n++] = CrearMov(k, d, blancas ? REY_B : REY_N, tablero[d]);
     }
-    if (resto) {
-        numMovs = n;
-        return;
-    }
+    if (resto) return n;
 
     // Single check: capture the checker or step onto its line.
     const Bitboard objetivo = entre[c1][k] | Mask[c1];
-    const int propio = blancas ? 0 : 1;  // offset from a White code to our own code
-    const int tipos[4] = {CABALLO_B + propio, ALFIL_B + propio, TORRE_B + propio, DAMA_B + propio};
-    for (int codigo : tipos) {
+    for (int tipo : {CABALLO_B, ALFIL_B, TORRE_B, DAMA_B}) {
+        const int codigo = CodigoDe(tipo, blancas);
         Bitboard origenes = bitboardPieza[codigo];
         while (origenes) {
             const int f = siguiente(origenes);
             if (clavada(f)) continue;
             Bitboard ataques;
-            switch (codigo - propio) {
+            switch (tipo) {
                 case CABALLO_B:
                     ataques = AtaquesCaballo[f];
                     break;
                 case ALFIL_B:
-                    ataques = AtAlfil(f);
+                    ataques = pos.AtAlfil(f);
                     break;
                 case TORRE_B:
-                    ataques = AtTorre(f);
+                    ataques = pos.AtTorre(f);
                     break;
                 default:
-                    ataques = AtDama(f);
+                    ataques = pos.AtDama(f);
                     break;
             }
             Bitboard destinos = ataques & objetivo;
             while (destinos) {
                 const int d = siguiente(destinos);
-                lista[n++] = Palabra(f, d, codigo, tablero[d]);
+                lista[n++] = CrearMov(f, d, codigo, tablero[d]);
             }
         }
     }
@@ -96,7 +98,7 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
         };
         for (int f : candidatos)
             if (f >= 0 && tablero[f] == peonPropio && !clavada(f))
-                lista[n++] = f | alPaso << 6 | (blancas ? EP_B : EP_N);
+                lista[n++] = CrearMov(f, alPaso, peonPropio, peonRival, 0, MOV_AL_PASO);
     }
 
     // Pawn captures of the checker, the pawn on the higher file first. The
@@ -110,9 +112,9 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
         if (clavada(f)) continue;
         if (ultimaFila) {
             for (int i = 0; i < 4; i++)
-                lista[n++] = Palabra(f, c1, peonPropio, tablero[c1]) | promociones[i] << 20;
+                lista[n++] = CrearMov(f, c1, peonPropio, tablero[c1], promociones[i]);
         } else {
-            lista[n++] = Palabra(f, c1, peonPropio, tablero[c1]);
+            lista[n++] = CrearMov(f, c1, peonPropio, tablero[c1]);
         }
     }
 
@@ -125,10 +127,9 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
         const int f = blancas ? d + 8 : d - 8;
         if (clavada(f)) continue;
         if (blancas ? d < 8 : d >= 56) {
-            for (int i = 0; i < 4; i++)
-                lista[n++] = Palabra(f, d, peonPropio, 0) | promociones[i] << 20;
+            for (int i = 0; i < 4; i++) lista[n++] = CrearMov(f, d, peonPropio, 0, promociones[i]);
         } else {
-            lista[n++] = Palabra(f, d, peonPropio, 0);
+            lista[n++] = CrearMov(f, d, peonPropio, 0);
         }
     }
     const Bitboard desdeInicio =
@@ -138,7 +139,13 @@ void CPosicion::GenerarEvasionesJaque(CMove* lista) {
         const int d = siguiente(t);
         const int f = blancas ? d + 16 : d - 16;
         if (clavada(f)) continue;
-        lista[n++] = Palabra(f, d, peonPropio, 0);
+        lista[n++] = CrearMov(f, d, peonPropio, 0);
     }
-    numMovs = n;
+    return n;
+}
+
+}  // namespace
+
+void CPosicion::GenerarEvasionesJaque(CMove* lista) {
+    numMovs = turno ? Evasiones<true>(*this, lista) : Evasiones<false>(*this, lista);
 }

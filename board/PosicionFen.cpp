@@ -2,8 +2,10 @@
 // maker cannot handle: a fault is reported on a "FEN error: " line of its own and
 // the initial position is set up instead.
 #include <cstdio>
+#include <cstring>
 
-#include "board/Posicion.h"
+#include "board/Casillas.h"
+#include "board/PosicionPalabras.h"
 #include "frontend/Config.h"
 #include "search/NuevaPartida.h"
 
@@ -88,29 +90,24 @@ int CodigoDeLetra(char c) {
 
 constexpr char LETRA_PIEZA[13] = {'.', 'P', 'p', 'N', 'n', 'K', 'k', 'R', 'r', 'Q', 'q', 'B', 'b'};
 
-}  // namespace
+// The empty set-up every field is read onto.
+void Vaciar(CPosicion& pos) {
+    for (int& c : pos.tablero) c = VACIA;
+    for (CEntradaHistoria& h : pos.historiaJugadas) h = CEntradaHistoria{};
+    pos.numHistoria = 0;
+    pos.reyB = pos.reyN = -1;
+    pos.reyInicial[0] = pos.reyInicial[1] = -1;
+    pos.torreInicialB[0] = pos.torreInicialB[1] = -1;
+    pos.torreInicialN[0] = pos.torreInicialN[1] = -1;
+    pos.turno = ColorTurno(true);
+    pos.alPaso = SIN_AL_PASO;
+    pos.regla50 = 0;
+    pos.enroques = 0;
+}
 
-bool CPosicion::LeerFen(const char* fen) {
-    // A set-up is not a new game: the clocks and the time control that the GUI
-    // sent before the position stay.
-    PartidaInicial();
-    AvisarNuevaPartida(false);
-
-    for (int& c : tablero) c = VACIA;
-    for (CEntradaHistoria& h : historiaJugadas) h = CEntradaHistoria{};
-    numHistoria = 0;
-    reyB = reyN = -1;
-    reyInicial[0] = reyInicial[1] = -1;
-    torreInicialB[0] = torreInicialB[1] = torreInicialN[0] = torreInicialN[1] = -1;
-    turno = 1;
-    alPaso = SIN_AL_PASO;
-    regla50 = 0;
-    enroques = 0;
-
-    Lector lector{fen};
+// 1. Placement; nothing is written beyond h1.
+void LeerColocacion(CPosicion& pos, Lector& lector) {
     char campo[128];
-
-    // 1. Placement; nothing is written beyond h1.
     lector.Campo(campo, sizeof campo);
     int casilla = 0;
     for (const char* c = campo; *c; c++) {
@@ -118,227 +115,277 @@ bool CPosicion::LeerFen(const char* fen) {
             casilla += *c - '0';
         } else if (const int codigo = CodigoDeLetra(*c)) {
             if (casilla < 64) {
-                tablero[casilla] = codigo;
-                if (codigo == REY_B) reyInicial[0] = casilla;
-                if (codigo == REY_N) reyInicial[1] = casilla;
+                pos.tablero[casilla] = codigo;
+                if (codigo == REY_B) pos.reyInicial[IdxCuenta(true)] = casilla;
+                if (codigo == REY_N) pos.reyInicial[IdxCuenta(false)] = casilla;
             }
             casilla++;
         }
     }
+}
 
-    // 2. Side to move; a character other than w or b belongs to the next field.
+// 2. Side to move; a character other than w or b belongs to the next field.
+void LeerTurno(CPosicion& pos, Lector& lector) {
     lector.SaltarEspacios();
     if (*lector.p == 'w') {
-        turno = 1;
+        pos.turno = ColorTurno(true);
         lector.p++;
     } else if (*lector.p == 'b') {
-        turno = 0;
+        pos.turno = ColorTurno(false);
         lector.p++;
     }
-    numHistoria = turno ? 0 : 1;
+    pos.numHistoria = pos.turno ? 0 : 1;
+}
 
-    // 3. Castling requests: [0] K, [1] Q, [2] k, [3] q.
-    int pedido[4] = {0, 0, 0, 0};
+// 3. Castling as the text asks for it: the letters K Q k q, and Shredder-FEN file
+// letters that name the castling rook (which side of the king it stands on is
+// known once the board is).
+struct PedidoEnroque {
+    int pedido[4] = {};  // [0] K, [1] Q, [2] k, [3] q
+    int columnasB[8] = {}, columnasN[8] = {};
+};
+
+PedidoEnroque LeerEnroques(Lector& lector) {
+    static constexpr char LETRAS[] = "KQkq";
+    PedidoEnroque e;
+    char campo[128];
     lector.Campo(campo, sizeof campo);
-    // Shredder-FEN file letters name the castling rook; which side of the king it
-    // stands on is known once the board is.
-    int columnasB[8] = {0}, columnasN[8] = {0};
     for (const char* c = campo; *c; c++) {
-        switch (*c) {
-            case 'K':
-                pedido[0] = 1;
-                break;
-            case 'Q':
-                pedido[1] = 1;
-                break;
-            case 'k':
-                pedido[2] = 1;
-                break;
-            case 'q':
-                pedido[3] = 1;
-                break;
-            default:
-                if (*c >= 'A' && *c <= 'H') columnasB[*c - 'A'] = 1;
-                if (*c >= 'a' && *c <= 'h') columnasN[*c - 'a'] = 1;
-                break;
+        if (const char* letra = std::strchr(LETRAS, *c)) {
+            e.pedido[letra - LETRAS] = 1;
+        } else {
+            if (*c >= 'A' && *c <= 'H') e.columnasB[*c - 'A'] = 1;
+            if (*c >= 'a' && *c <= 'h') e.columnasN[*c - 'a'] = 1;
         }
     }
+    return e;
+}
 
-    // 4. En passant: a file letter and a rank digit, else none.
+// 4. En passant: a file letter and a rank digit, else none.
+int LeerAlPaso(Lector& lector) {
+    char campo[128];
     lector.Campo(campo, sizeof campo);
-    int alPasoLeido = SIN_AL_PASO;
     if (campo[0] >= 'a' && campo[0] <= 'h' && campo[1] >= '1' && campo[1] <= '8')
-        alPasoLeido = (campo[0] - 'a') + 8 * ('8' - campo[1]);
+        return CasillaDeTexto(campo);
+    return SIN_AL_PASO;
+}
 
-    // 5. Half-move clock, 6. full-move number.
+// 5. Half-move clock, 6. full-move number; a value out of range is ignored.
+void LeerContadores(CPosicion& pos, Lector& lector) {
+    char campo[128];
     long valor = 0;
     lector.Campo(campo, sizeof campo);
-    if (LeerNumero(campo, valor) && valor >= 0 && valor <= 100) regla50 = static_cast<int>(valor);
+    if (LeerNumero(campo, valor) && valor >= 0 && valor <= 100)
+        pos.regla50 = static_cast<int>(valor);
     lector.Campo(campo, sizeof campo);
     if (LeerNumero(campo, valor) && valor >= 1 && valor <= 512)
-        numHistoria = static_cast<int>(2 * valor - (turno ? 2 : 1));
+        pos.numHistoria = static_cast<int>(2 * valor - (pos.turno ? 2 : 1));
+}
 
-    bool fallo = false;
-    int reyesB = 0, reyesN = 0;
-    for (int c : tablero) {
+// Exactly one king per side: an extra king is invisible to the attack tests.
+// False after reporting a fault.
+bool ComprobarReyes(const CPosicion& pos, int& reyesB, int& reyesN) {
+    reyesB = reyesN = 0;
+    for (int c : pos.tablero) {
         reyesB += c == REY_B;
         reyesN += c == REY_N;
     }
-    if (reyesB == 0) Error("There isn't white king"), fallo = true;
-    if (reyesN == 0) Error("There isn't black king"), fallo = true;
-    // Only one king per side: an extra king is invisible to the attack tests.
-    if (reyesB > 1) Error("There is more than one white king"), fallo = true;
-    if (reyesN > 1) Error("There is more than one black king"), fallo = true;
+    bool bien = true;
+    if (reyesB == 0) Error("There isn't white king"), bien = false;
+    if (reyesN == 0) Error("There isn't black king"), bien = false;
+    if (reyesB > 1) Error("There is more than one white king"), bien = false;
+    if (reyesN > 1) Error("There is more than one black king"), bien = false;
+    return bien;
+}
 
-    ResetearPiezasBitboards();
-
+// No pawn on the first or last rank, at most 15 men beside the king per side.
+// Needs the bitboards.
+bool ComprobarHombres(const CPosicion& pos) {
+    bool bien = true;
     const Bitboard extremos = 0xFF000000000000FFULL;  // ranks 8 and 1
-    for (Bitboard b = bitboardPieza[PEON_B] & extremos; b; b &= b - 1) {
-        Error(__builtin_ctzll(b) < 8 ? "There is a white pawn at rank 8"
-                                     : "There is a white pawn at rank 1");
-        fallo = true;
+    for (Bitboard b = pos.bitboardPieza[PEON_B] & extremos; b;) {
+        Error(generacion::Menor(b) < 8 ? "There is a white pawn at rank 8"
+                                       : "There is a white pawn at rank 1");
+        bien = false;
     }
-    for (Bitboard b = bitboardPieza[PEON_N] & extremos; b; b &= b - 1) {
-        Error(__builtin_ctzll(b) < 8 ? "There is a black pawn at rank 8"
-                                     : "There is a black pawn at rank 1");
-        fallo = true;
+    for (Bitboard b = pos.bitboardPieza[PEON_N] & extremos; b;) {
+        Error(generacion::Menor(b) < 8 ? "There is a black pawn at rank 8"
+                                       : "There is a black pawn at rank 1");
+        bien = false;
     }
-    const Bitboard menoresB = bitboardPieza[PEON_B] | bitboardPieza[CABALLO_B] |
-                              bitboardPieza[ALFIL_B] | bitboardPieza[TORRE_B] |
-                              bitboardPieza[DAMA_B];
-    const Bitboard menoresN = bitboardPieza[PEON_N] | bitboardPieza[CABALLO_N] |
-                              bitboardPieza[ALFIL_N] | bitboardPieza[TORRE_N] |
-                              bitboardPieza[DAMA_N];
-    if (PopCount(menoresB) > 15)
-        Error("total pieces and pawns per side must be < 16"), fallo = true;
-    if (PopCount(menoresN) > 15)
-        Error("total pieces and pawns per side must be < 16"), fallo = true;
+    for (bool blancas : {true, false}) {
+        Bitboard hombres = 0;
+        for (int tipo : {PEON_B, CABALLO_B, ALFIL_B, TORRE_B, DAMA_B})
+            hombres |= pos.bitboardPieza[CodigoDe(tipo, blancas)];
+        if (PopCount(hombres) > 15)
+            Error("total pieces and pawns per side must be < 16"), bien = false;
+    }
+    return bien;
+}
 
-    // Castling rooks. Standard chess (and the variant without castling) knows
-    // only the corner rooks beside a king on e1 / e8. Chess960: K and Q name the
-    // outermost rook on that side of the king (X-FEN), a file letter its rook.
-    const bool chess960 = CConfig::variante == 1;
-    auto buscarTorres = [&](bool blancas, int* torres, const int* columnas, int& pedidoCorto,
-                            int& pedidoLargo, bool& faltaCorta, bool& faltaLarga) {
-        const int rey = blancas ? reyInicial[0] : reyInicial[1];
-        const int base = blancas ? 56 : 0;
-        const int codigoTorre = blancas ? TORRE_B : TORRE_N;
-        faltaCorta = faltaLarga = false;
-        const bool reyEnFila = rey >= base && rey < base + 8;
-        if (!chess960) {
-            if (rey == base + 4) {
-                if (tablero[base + 7] == codigoTorre) torres[1] = base + 7;
-                if (tablero[base] == codigoTorre) torres[0] = base;
-            }
-            for (int f = 0; f < 8; f++) {
-                if (!columnas[f]) continue;
-                if (f == 7)
-                    pedidoCorto = 1;
-                else if (f == 0)
-                    pedidoLargo = 1;
-                else if (f > 4)
-                    faltaCorta = true;
-                else
-                    faltaLarga = true;
-            }
-            return;
+// Castling rooks of one side into torres ([0] queen side, [1] king side).
+// Standard chess (and the variant without castling) knows only the corner rooks
+// beside a king on e1 / e8. Chess960: K and Q name the outermost rook on that
+// side of the king (X-FEN), a file letter its rook. A file letter that names no
+// usable rook marks that side's castling as missing.
+void BuscarTorres(const CPosicion& pos, bool blancas, int* torres, const int* columnas,
+                  int& pedidoCorto, int& pedidoLargo, bool& faltaCorta, bool& faltaLarga) {
+    const int rey = pos.reyInicial[IdxCuenta(blancas)];
+    const int base = blancas ? 56 : 0;
+    const int codigoTorre = CodigoDe(TORRE_B, blancas);
+    const int* tablero = pos.tablero;
+    faltaCorta = faltaLarga = false;
+    const bool reyEnFila = rey >= base && rey < base + 8;
+    if (CConfig::variante != 1) {
+        if (rey == base + 4) {
+            if (tablero[base + 7] == codigoTorre) torres[1] = base + 7;
+            if (tablero[base] == codigoTorre) torres[0] = base;
         }
-        if (!reyEnFila) {
-            for (int f = 0; f < 8; f++)
-                if (columnas[f]) (f > 3 ? faltaCorta : faltaLarga) = true;
-            return;
-        }
-        const int columnaRey = rey - base;
-        for (int f = 7; f > columnaRey; f--)
-            if (tablero[base + f] == codigoTorre) {
-                torres[1] = base + f;
-                break;
-            }
-        for (int f = 0; f < columnaRey; f++)
-            if (tablero[base + f] == codigoTorre) {
-                torres[0] = base + f;
-                break;
-            }
         for (int f = 0; f < 8; f++) {
             if (!columnas[f]) continue;
-            const bool corta = f > columnaRey;
-            if (f == columnaRey || tablero[base + f] != codigoTorre) {
-                (corta ? faltaCorta : faltaLarga) = true;
-                continue;
-            }
-            torres[corta ? 1 : 0] = base + f;
-            (corta ? pedidoCorto : pedidoLargo) = 1;
+            if (f == 7)
+                pedidoCorto = 1;
+            else if (f == 0)
+                pedidoLargo = 1;
+            else if (f > 4)
+                faltaCorta = true;
+            else
+                faltaLarga = true;
         }
-    };
+        return;
+    }
+    if (!reyEnFila) {
+        for (int f = 0; f < 8; f++)
+            if (columnas[f]) (f > 3 ? faltaCorta : faltaLarga) = true;
+        return;
+    }
+    const int columnaRey = rey - base;
+    for (int f = 7; f > columnaRey; f--)
+        if (tablero[base + f] == codigoTorre) {
+            torres[1] = base + f;
+            break;
+        }
+    for (int f = 0; f < columnaRey; f++)
+        if (tablero[base + f] == codigoTorre) {
+            torres[0] = base + f;
+            break;
+        }
+    for (int f = 0; f < 8; f++) {
+        if (!columnas[f]) continue;
+        const bool corta = f > columnaRey;
+        if (f == columnaRey || tablero[base + f] != codigoTorre) {
+            (corta ? faltaCorta : faltaLarga) = true;
+            continue;
+        }
+        torres[corta ? 1 : 0] = base + f;
+        (corta ? pedidoCorto : pedidoLargo) = 1;
+    }
+}
+
+// The castling rights the text asked for, where its rook stands; in the order K,
+// k, Q, q, and with a king missing its side is skipped. False after reporting a
+// right without its rook.
+bool PonerEnroques(CPosicion& pos, PedidoEnroque e, int reyesB, int reyesN) {
     bool faltaCB = false, faltaLB = false, faltaCN = false, faltaLN = false;
     if (reyesB == 1)
-        buscarTorres(true, torreInicialB, columnasB, pedido[0], pedido[1], faltaCB, faltaLB);
+        BuscarTorres(pos, true, pos.torreInicialB, e.columnasB, e.pedido[0], e.pedido[1], faltaCB,
+                     faltaLB);
     if (reyesN == 1)
-        buscarTorres(false, torreInicialN, columnasN, pedido[2], pedido[3], faltaCN, faltaLN);
-
-    // Rights in the order K, k, Q, q; with a king missing its side is skipped.
-    if (CConfig::variante != 2) {
-        struct Derecho {
-            int pedido;
-            bool falta;
-            int torre;
-            bool reyPresente;
-            int bit;
-            const char* mensaje;
-        };
-        const Derecho derechos[4] = {
-            {pedido[0], faltaCB, torreInicialB[1], reyesB == 1, DERECHO_ECB,
-             "WCK flag is set, but there isn't white kingside rook"},
-            {pedido[2], faltaCN, torreInicialN[1], reyesN == 1, DERECHO_ECN,
-             "BCK flag is set, but there isn't black kingside rook"},
-            {pedido[1], faltaLB, torreInicialB[0], reyesB == 1, DERECHO_ELB,
-             "WCQ flag is set, but there isn't white queenside rook"},
-            {pedido[3], faltaLN, torreInicialN[0], reyesN == 1, DERECHO_ELN,
-             "BCQ flag is set, but there isn't black queenside rook"},
-        };
-        for (const Derecho& d : derechos) {
-            if (!d.reyPresente || (d.pedido == 0 && !d.falta)) continue;
-            if (d.falta || d.torre < 0) {
-                Error(d.mensaje);
-                fallo = true;
-            } else {
-                enroques |= d.bit;
-            }
+        BuscarTorres(pos, false, pos.torreInicialN, e.columnasN, e.pedido[2], e.pedido[3], faltaCN,
+                     faltaLN);
+    if (CConfig::variante == 2) return true;
+    struct Derecho {
+        int pedido;
+        bool falta;
+        int torre;
+        bool reyPresente;
+        int bit;
+        const char* mensaje;
+    };
+    const Derecho derechos[4] = {
+        {e.pedido[0], faltaCB, pos.torreInicialB[1], reyesB == 1, DERECHO_ECB,
+         "WCK flag is set, but there isn't white kingside rook"},
+        {e.pedido[2], faltaCN, pos.torreInicialN[1], reyesN == 1, DERECHO_ECN,
+         "BCK flag is set, but there isn't black kingside rook"},
+        {e.pedido[1], faltaLB, pos.torreInicialB[0], reyesB == 1, DERECHO_ELB,
+         "WCQ flag is set, but there isn't white queenside rook"},
+        {e.pedido[3], faltaLN, pos.torreInicialN[0], reyesN == 1, DERECHO_ELN,
+         "BCQ flag is set, but there isn't black queenside rook"},
+    };
+    bool bien = true;
+    for (const Derecho& d : derechos) {
+        if (!d.reyPresente || (d.pedido == 0 && !d.falta)) continue;
+        if (d.falta || d.torre < 0) {
+            Error(d.mensaje);
+            bien = false;
+        } else {
+            pos.enroques |= d.bit;
         }
     }
+    return bien;
+}
 
-    // The en-passant square stays only where a double step can have just ended:
-    // behind an enemy pawn, with both squares it crossed empty.
-    if (alPasoLeido != SIN_AL_PASO) {
-        const int s = alPasoLeido;
-        bool encaja = turno ? (s >= 16 && s < 24 && tablero[s] == VACIA &&
-                               tablero[s - 8] == VACIA && tablero[s + 8] == PEON_N)
-                            : (s >= 40 && s < 48 && tablero[s] == VACIA &&
-                               tablero[s + 8] == VACIA && tablero[s - 8] == PEON_B);
-        // The position before the double step must have been legal: with the pawn
-        // back on its start square our king was not attacked (else the pawn
-        // shields a slider's check, and taking it en passant would expose the king).
-        if (encaja && reyesB == 1 && reyesN == 1) {
-            const int llegada = turno ? s + 8 : s - 8, salida = turno ? s - 8 : s + 8;
-            tablero[salida] = tablero[llegada];
-            tablero[llegada] = VACIA;
-            ResetearPiezasBitboards();
-            encaja = turno ? !EsAtacado(reyB, 0) : !EsAtacado(reyN, 1);
-            tablero[llegada] = tablero[salida];
-            tablero[salida] = VACIA;
-            ResetearPiezasBitboards();
-        }
-        if (encaja) alPaso = s;
+// The en-passant square stays only where a double step can have just ended:
+// behind an enemy pawn, with both squares it crossed empty, and (kings given)
+// from a legal position: with the pawn back on its start square our king was not
+// attacked (else the pawn shields a slider's check, and taking it en passant
+// would expose the king).
+void PonerAlPaso(CPosicion& pos, int s, bool reyes) {
+    if (s == SIN_AL_PASO) return;
+    const bool blancas = pos.turno == ColorTurno(true);
+    int* tablero = pos.tablero;
+    bool encaja = blancas ? (s >= 16 && s < 24 && tablero[s] == VACIA && tablero[s - 8] == VACIA &&
+                             tablero[s + 8] == PEON_N)
+                          : (s >= 40 && s < 48 && tablero[s] == VACIA && tablero[s + 8] == VACIA &&
+                             tablero[s - 8] == PEON_B);
+    if (encaja && reyes) {
+        const int llegada = blancas ? s + 8 : s - 8, salida = blancas ? s - 8 : s + 8;
+        tablero[salida] = tablero[llegada];
+        tablero[llegada] = VACIA;
+        pos.ResetearPiezasBitboards();
+        encaja = !pos.EsAtacado(blancas ? pos.reyB : pos.reyN, ColorTurno(!blancas));
+        tablero[llegada] = tablero[salida];
+        tablero[salida] = VACIA;
+        pos.ResetearPiezasBitboards();
     }
+    if (encaja) pos.alPaso = s;
+}
 
-    // The side that has just moved cannot have left its king attacked (adjacent
-    // kings included); the search would capture it.
-    if (reyesB == 1 && reyesN == 1) {
-        const bool atacado = turno ? EsAtacado(reyN, 1) : EsAtacado(reyB, 0);
-        if (atacado) Error("The side not to move is in check"), fallo = true;
-    }
+// The side that has just moved cannot have left its king attacked (adjacent
+// kings included); the search would capture it. False after reporting it.
+bool ComprobarMovedor(const CPosicion& pos) {
+    const bool blancas = pos.turno == ColorTurno(true);
+    if (!pos.EsAtacado(blancas ? pos.reyN : pos.reyB, ColorTurno(blancas))) return true;
+    Error("The side not to move is in check");
+    return false;
+}
 
-    if (fallo) PartidaInicial();
+}  // namespace
+
+bool CPosicion::LeerFen(const char* fen) {
+    // A set-up is not a new game: the clocks and the time control that the GUI
+    // sent before the position stay.
+    PartidaInicial();
+    AvisarNuevaPartida(false);
+    Vaciar(*this);
+
+    Lector lector{fen};
+    LeerColocacion(*this, lector);
+    LeerTurno(*this, lector);
+    const PedidoEnroque pedidoEnroque = LeerEnroques(lector);
+    const int alPasoLeido = LeerAlPaso(lector);
+    LeerContadores(*this, lector);
+
+    // Every fault is reported before the initial position replaces the set-up.
+    int reyesB = 0, reyesN = 0;
+    bool bien = ComprobarReyes(*this, reyesB, reyesN);
+    ResetearPiezasBitboards();
+    bien &= ComprobarHombres(*this);
+    bien &= PonerEnroques(*this, pedidoEnroque, reyesB, reyesN);
+    const bool reyes = reyesB == 1 && reyesN == 1;
+    PonerAlPaso(*this, alPasoLeido, reyes);
+    if (reyes) bien &= ComprobarMovedor(*this);
+    if (!bien) PartidaInicial();
 
     clave = ComputarHash();
     claveP = ComputarPHash();
@@ -349,7 +396,7 @@ bool CPosicion::LeerFen(const char* fen) {
     contadorLibro = 70;
     IniciarMascarasEnroques(torreInicialB[0], reyInicial[0], torreInicialB[1], torreInicialN[0],
                             reyInicial[1], torreInicialN[1]);
-    return !fallo;
+    return bien;
 }
 
 std::string CPosicion::GenerarFen() const {
@@ -376,7 +423,7 @@ std::string CPosicion::GenerarFen() const {
     auto letra = [&](bool blancas, bool corta) {
         const char normal = blancas ? (corta ? 'K' : 'Q') : (corta ? 'k' : 'q');
         if (CConfig::variante != 1) return normal;
-        const int rey = reyInicial[blancas ? 0 : 1];
+        const int rey = reyInicial[IdxCuenta(blancas)];
         const int torre = (blancas ? torreInicialB : torreInicialN)[corta ? 1 : 0];
         if (rey < 0 || torre < 0) return normal;
         const int codigo = blancas ? TORRE_B : TORRE_N;
@@ -399,8 +446,7 @@ std::string CPosicion::GenerarFen() const {
     if (alPaso == SIN_AL_PASO) {
         fen += '-';
     } else {
-        fen += static_cast<char>('a' + alPaso % 8);
-        fen += static_cast<char>('8' - alPaso / 8);
+        fen += TextoCasilla(alPaso);
     }
     char numeros[32];
     std::snprintf(numeros, sizeof numeros, " %d %d", regla50,

@@ -13,13 +13,8 @@
 #include <cstdlib>
 #include <string>
 
-// GCC's straight-line vectorizer packs neighbouring fields of the position and of
-// the undo record into 16-byte loads that straddle the narrower stores of the
-// move just taken back; the failed store forwarding costs more than the packing
-// saves (perft about 6% slower), so it is off for the make/unmake bodies here.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC optimize("no-tree-slp-vectorize")
-#endif
+// Last, so that it covers this file's own functions only.
+#include "board/SinVectorizar.h"
 
 #ifdef ZELVAR_CHECKS
 namespace detalle_hacer {
@@ -81,9 +76,8 @@ void CPosicion::HacerHash(const CMove* lista, int i) {
             const int s = blanco ? d + 8 : d - 8;
             k ^= claveZobrist[blanco ? PEON_N : PEON_B][s];
         } else if (EsPeon(P) && (d == o - 16 || d == o + 16)) {
-            const Bitboard vecinos =
-                ((d & 7) > 0 ? Mask[d - 1] : 0) | ((d & 7) < 7 ? Mask[d + 1] : 0);
-            if (vecinos & bitboardPieza[blanco ? PEON_N : PEON_B]) k ^= claveAlPaso[(o + d) / 2];
+            if (LadosCasilla[d] & bitboardPieza[blanco ? PEON_N : PEON_B])
+                k ^= claveAlPaso[(o + d) / 2];
         }
     }
     clave = k;

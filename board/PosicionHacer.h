@@ -15,11 +15,6 @@ constexpr bool EsPeon(int c) {
 constexpr bool EsRey(int c) {
     return c == REY_B || c == REY_N;
 }
-// Index of numPeones and numPiezas: [0] White, [1] Black.
-constexpr int IdxCuenta(int c) {
-    return (c & 1) ? 0 : 1;
-}
-
 // Castling index 0 White king side, 1 White queen side, 2 Black king side, 3 Black
 // queen side.
 constexpr int IndiceEnroque(bool blanco, int tipo) {
@@ -40,15 +35,72 @@ inline int TorreDeEnroque(const CPosicion& pos, int x) {
     }
 }
 
-// A taken man back: its material and count (the caller puts it on its square).
-inline void DevolverMaterial(CPosicion& p, int c) {
-    p.material[c & 1] += CEval::valorMaterial[c];
-    p.sumaValorPiezas[c & 1] += CEval::valorPiezas[c];
-    if (EsPeon(c))
-        p.numPeones[IdxCuenta(c)]++;
-    else
-        p.numPiezas[IdxCuenta(c)]++;
+// A man leaving the board or entering it: its material and count.
+[[gnu::always_inline]] inline void QuitarMaterial(CPosicion& p, int c) {
+    p.material[IdxMaterialDe(c)] -= CEval::valorMaterial[c];
+    p.sumaValorPiezas[IdxMaterialDe(c)] -= CEval::valorPiezas[c];
+    (EsPeon(c) ? p.numPeones : p.numPiezas)[IdxCuentaDe(c)]--;
 }
+[[gnu::always_inline]] inline void PonerMaterial(CPosicion& p, int c) {
+    p.material[IdxMaterialDe(c)] += CEval::valorMaterial[c];
+    p.sumaValorPiezas[IdxMaterialDe(c)] += CEval::valorPiezas[c];
+    (EsPeon(c) ? p.numPeones : p.numPiezas)[IdxCuentaDe(c)]++;
+}
+
+// Whose colour set a man belongs to: the mover's or the other side's.
+enum class Bando { propio, rival };
+// Whether the caller knows the man is a king (followed by reyB/reyN, with no
+// piece set of its own) or knows it is not.
+enum class Clase { cualquiera, rey, otra };
+
+// Putting, removing and moving one man when a move is taken back: the board
+// array, the piece set and the colour set. The keys and the rotated occupancies
+// come back whole from the undo record. The colour sets are worked on in locals
+// and written back once by Guardar: stores through the position's bitboard
+// members would make the compiler reload the others.
+template <bool blanco>
+struct Deshecho {
+    CPosicion& p;
+    Bitboard propia, rival;
+
+    [[gnu::always_inline]] explicit Deshecho(CPosicion& pos)
+        : p(pos), propia(blanco ? pos.ocupB : pos.ocupN), rival(blanco ? pos.ocupN : pos.ocupB) {}
+
+    template <Clase clase = Clase::cualquiera>
+    [[gnu::always_inline]] void Conjuntos(int c, Bitboard b, Bando bando) {
+        const bool rey = clase == Clase::cualquiera ? EsRey(c) : clase == Clase::rey;
+        if (!rey) p.bitboardPieza[c] ^= b;
+        (bando == Bando::propio ? propia : rival) ^= b;
+    }
+    // Man c onto the empty square s.
+    [[gnu::always_inline]] void Poner(int c, int s, Bando bando) {
+        p.tablero[s] = c;
+        Conjuntos(c, Mask[s], bando);
+    }
+    // Man c off square s, which is left empty.
+    [[gnu::always_inline]] void Quitar(int c, int s, Bando bando) {
+        p.tablero[s] = VACIA;
+        Conjuntos(c, Mask[s], bando);
+    }
+    // Man c from o to the empty square d.
+    template <Clase clase = Clase::cualquiera>
+    [[gnu::always_inline]] void Mover(int c, int o, int d, Bando bando) {
+        p.tablero[o] = VACIA;
+        p.tablero[d] = c;
+        Conjuntos<clase>(c, Mask[o] | Mask[d], bando);
+    }
+    // Man c, or nothing (VACIA), back on square s, which the taker has just left.
+    [[gnu::always_inline]] void Devolver(int c, int s, Bando bando) {
+        p.tablero[s] = c;
+        if (c == VACIA) return;
+        Conjuntos(c, Mask[s], bando);
+        PonerMaterial(p, c);
+    }
+    [[gnu::always_inline]] void Guardar() {
+        (blanco ? p.ocupB : p.ocupN) = propia;
+        (blanco ? p.ocupN : p.ocupB) = rival;
+    }
+};
 
 // Bits of the words that need more than moving one man and perhaps taking the man
 // on the to-square: a promotion, en passant, a castling.
@@ -126,13 +178,13 @@ inline void CPosicion::HacerLado(CMove m) {
             ocupR45 ^= mo.r45;
             ocupL45 ^= mo.l45;
             regla50 = 0;
-            material[v & 1] -= CEval::valorMaterial[v];
-            sumaValorPiezas[v & 1] -= CEval::valorPiezas[v];
+            material[IdxMaterialDe(v)] -= CEval::valorMaterial[v];
+            sumaValorPiezas[IdxMaterialDe(v)] -= CEval::valorPiezas[v];
             if (EsPeon(v)) {
-                numPeones[IdxCuenta(v)]--;
+                numPeones[IdxCuentaDe(v)]--;
                 kp ^= claveZobrist[v][d];
             } else {
-                numPiezas[IdxCuenta(v)]--;
+                numPiezas[IdxCuentaDe(v)]--;
             }
             k ^= claveZobrist[v][d];
             rival ^= md.normal;
@@ -179,9 +231,9 @@ inline void CPosicion::HacerLado(CMove m) {
             ocupL45 ^= ML45[s];
             k ^= claveZobrist[P][o] ^ claveZobrist[P][d] ^ claveZobrist[victima][s];
             kp ^= claveZobrist[P][o] ^ claveZobrist[P][d] ^ claveZobrist[victima][s];
-            material[victima & 1] -= CEval::valorMaterial[victima];
-            sumaValorPiezas[victima & 1] -= CEval::valorPiezas[victima];
-            numPeones[IdxCuenta(victima)]--;
+            material[IdxMaterialDe(victima)] -= CEval::valorMaterial[victima];
+            sumaValorPiezas[IdxMaterialDe(victima)] -= CEval::valorPiezas[victima];
+            numPeones[IdxCuentaDe(victima)]--;
         } else {
             const int promo = PiezaPromocion(m);
             tablero[d] = promo;
@@ -189,10 +241,11 @@ inline void CPosicion::HacerLado(CMove m) {
             bitboardPieza[promo] |= Mask[d];
             k ^= claveZobrist[P][o] ^ claveZobrist[promo][d];
             kp ^= claveZobrist[P][o];
-            material[promo & 1] += CEval::valorMaterial[promo] - CEval::valorMaterial[P];
-            sumaValorPiezas[promo & 1] += CEval::valorPiezas[promo] - CEval::valorPiezas[P];
-            numPiezas[IdxCuenta(P)]++;
-            numPeones[IdxCuenta(P)]--;
+            material[IdxMaterialDe(promo)] += CEval::valorMaterial[promo] - CEval::valorMaterial[P];
+            sumaValorPiezas[IdxMaterialDe(promo)] +=
+                CEval::valorPiezas[promo] - CEval::valorPiezas[P];
+            numPiezas[IdxCuentaDe(P)]++;
+            numPeones[IdxCuentaDe(P)]--;
         }
     }
 
@@ -225,78 +278,52 @@ inline void CPosicion::DeshacerLado() {
     turno ^= 1;
     const int o = Origen(m), d = Destino(m);
     const int c = PiezaCapturada(m);
-    const Bitboard od = Mask[o] | Mask[d];
-    Bitboard propia = blanco ? ocupB : ocupN;
-    Bitboard rival = blanco ? ocupN : ocupB;
+    Deshecho<blanco> w(*this);
 
     if (!(m & MOV_ESPECIAL)) {
         // One man moved back, the victim (if any) returns.
         const int P = tablero[d];
-        tablero[o] = P;
-        tablero[d] = c;
-        propia ^= od;
-        if (EsRey(P))
+        if (EsRey(P)) {
+            w.template Mover<Clase::rey>(P, d, o, Bando::propio);
             (blanco ? reyB : reyN) = o;
-        else
-            bitboardPieza[P] ^= od;
-        if (c != VACIA) {
-            DevolverMaterial(*this, c);
-            rival |= Mask[d];
-            bitboardPieza[c] |= Mask[d];
+        } else {
+            w.template Mover<Clase::otra>(P, d, o, Bando::propio);
         }
+        w.Devolver(c, d, Bando::rival);
     } else if (TipoEnroque(m)) {
         const int x = IndiceEnroque(blanco, TipoEnroque(m));
-        const int torre = blanco ? TORRE_B : TORRE_N, rey = blanco ? REY_B : REY_N;
+        const int torre = CodigoDe(TORRE_B, blanco), rey = CodigoDe(REY_B, blanco);
         const int rs = TorreDeEnroque(*this, x);
         const int rt = DESTINO_TORRE_ENROQUE[x], kt = DESTINO_REY_ENROQUE[x];
         // Both targets cleared before either start square is written back.
-        tablero[rt] = VACIA;
-        tablero[kt] = VACIA;
-        tablero[rs] = torre;
-        tablero[o] = rey;
-        bitboardPieza[torre] ^= Mask[rt] ^ Mask[rs];
-        propia ^= Mask[o] ^ Mask[rs] ^ Mask[kt] ^ Mask[rt];
+        w.Quitar(torre, rt, Bando::propio);
+        w.Quitar(rey, kt, Bando::propio);
+        w.Poner(torre, rs, Bando::propio);
+        w.Poner(rey, o, Bando::propio);
         (blanco ? reyB : reyN) = o;
     } else if (EsAlPaso(m)) {
-        const int s = blanco ? d + 8 : d - 8;
-        const int victima = blanco ? PEON_N : PEON_B;
-        const int P = tablero[d];
-        tablero[d] = VACIA;
-        tablero[s] = victima;
-        tablero[o] = P;
-        propia ^= od;
-        bitboardPieza[P] ^= od;
-        DevolverMaterial(*this, victima);
-        rival |= Mask[s];
-        bitboardPieza[victima] |= Mask[s];
+        const int victima = CodigoDe(PEON_B, !blanco);
+        w.template Mover<Clase::otra>(tablero[d], d, o, Bando::propio);
+        w.Poner(victima, blanco ? d + 8 : d - 8, Bando::rival);
+        PonerMaterial(*this, victima);
     } else {
-        // A promotion: a pawn goes back to the from-square.
+        // A promotion: the new man leaves, the pawn goes back to the from-square.
         const int promo = PiezaPromocion(m);
-        const int peon = blanco ? PEON_B : PEON_N;
-        tablero[d] = c;
-        tablero[o] = peon;
-        propia ^= od;
-        material[peon & 1] += CEval::valorMaterial[peon] - CEval::valorMaterial[promo];
-        sumaValorPiezas[peon & 1] += CEval::valorPiezas[peon] - CEval::valorPiezas[promo];
-        numPiezas[IdxCuenta(peon)]--;
-        numPeones[IdxCuenta(peon)]++;
-        bitboardPieza[peon] |= Mask[o];
-        bitboardPieza[promo] &= InvMask[d];
-        if (c != VACIA) {
-            DevolverMaterial(*this, c);
-            rival |= Mask[d];
-            bitboardPieza[c] |= Mask[d];
-        }
+        const int peon = CodigoDe(PEON_B, blanco);
+        w.Quitar(promo, d, Bando::propio);
+        w.Poner(peon, o, Bando::propio);
+        QuitarMaterial(*this, promo);
+        PonerMaterial(*this, peon);
+        w.Devolver(c, d, Bando::rival);
     }
-    (blanco ? ocupB : ocupN) = propia;
-    (blanco ? ocupN : ocupB) = rival;
+    w.Guardar();
 #ifdef ZELVAR_CHECKS
     ExigirIntegridad(*this, "Deshacer");
 #endif
 }
 
 inline void CPosicion::HacerMov(CMove m) {
-    if (tablero[Origen(m)] & 1)
+    if (EsBlanca(tablero[Origen(m)]))
         HacerLado<true>(m);
     else
         HacerLado<false>(m);
@@ -304,7 +331,7 @@ inline void CPosicion::HacerMov(CMove m) {
 
 // The side that made the last move is the one not to move now.
 inline void CPosicion::DeshacerMov() {
-    if (turno == 0)
+    if (turno != ColorTurno(true))
         DeshacerLado<true>();
     else
         DeshacerLado<false>();

@@ -33,8 +33,8 @@ bool CPosicion::ComprobarIntegridadTablero(std::string* diferencia) const {
             return Diferencia(diferencia, "board code", static_cast<unsigned>(c), s);
         if (c == VACIA) continue;
         piezas[c] |= Mask[s];
-        ((c & 1) ? blancas : negras) |= Mask[s];
-        const int idx = (c & 1) ? 0 : 1;
+        (EsBlanca(c) ? blancas : negras) |= Mask[s];
+        const int idx = IdxCuentaDe(c);
         if (c == PEON_B || c == PEON_N)
             peones[idx]++;
         else
@@ -46,8 +46,8 @@ bool CPosicion::ComprobarIntegridadTablero(std::string* diferencia) const {
             reyesN++;
             casillaReyN = s;
         } else {
-            mat[c & 1] += CEval::valorMaterial[c];
-            suma[c & 1] += CEval::valorPiezas[c];
+            mat[IdxMaterialDe(c)] += CEval::valorMaterial[c];
+            suma[IdxMaterialDe(c)] += CEval::valorPiezas[c];
         }
     }
     static const char* const nombres[14] = {"",

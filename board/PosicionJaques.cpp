@@ -1,46 +1,47 @@
 // Quiet direct checks: moves of queens, rooks, bishops and knights onto an empty
 // square from which the moved man itself attacks the opponent's king. Pseudo-legal
 // like the main generator; discovered checks, pawns and the king are not looked at.
-#include "board/Posicion.h"
+#include "board/PosicionPalabras.h"
 
-void CPosicion::GenerarNoCapturasJaque(CMove* lista) {
-    int n = numMovs;
-    const bool blancas = turno != 0;
-    const int e = blancas ? reyN : reyB;
-    const Bitboard vacias = ~(ocupB | ocupN);
-    const int o = blancas ? 0 : 1;
-    auto siguiente = [blancas](Bitboard& b) {
-        const int s = blancas ? __builtin_ctzll(b) : 63 - __builtin_clzll(b);
-        b ^= 1ULL << s;
-        return s;
-    };
+namespace {
+
+template <bool blancas>
+int NoCapturasJaque(const CPosicion& pos, CMove* lista, int n) {
+    const int e = blancas ? pos.reyN : pos.reyB;
+    const Bitboard vacias = ~pos.Ocupadas();
+    auto siguiente = [](Bitboard& b) { return generacion::Siguiente<blancas>(b); };
     // The mover is still counted on its origin while the target is tested; in a
     // position that arises in play that never hides a check.
-    auto ataques = [this](int tipo, int s) -> Bitboard {
+    auto ataques = [&pos](int tipo, int s) -> Bitboard {
         switch (tipo) {
             case DAMA_B:
-                return AtDama(s);
+                return pos.AtDama(s);
             case TORRE_B:
-                return AtTorre(s);
+                return pos.AtTorre(s);
             case ALFIL_B:
-                return AtAlfil(s);
+                return pos.AtAlfil(s);
             default:
                 return AtaquesCaballo[s];
         }
     };
     for (int tipo : {DAMA_B, TORRE_B, ALFIL_B, CABALLO_B}) {
-        const int codigo = tipo + o;
-        Bitboard origenes = bitboardPieza[codigo];
+        const int codigo = CodigoDe(tipo, blancas);
+        Bitboard origenes = pos.bitboardPieza[codigo];
         while (origenes) {
             const int f = siguiente(origenes);
             Bitboard destinos = ataques(tipo, f) & vacias;
             while (destinos) {
                 const int t = siguiente(destinos);
-                if (ataques(tipo, t) & Mask[e])
-                    lista[n++] = static_cast<CMove>(f) | static_cast<CMove>(t) << 6 |
-                                 static_cast<CMove>(tablero[f]) << 12;
+                if (ataques(tipo, t) & Mask[e]) lista[n++] = CrearMov(f, t, pos.tablero[f]);
             }
         }
     }
-    numMovs = n;
+    return n;
+}
+
+}  // namespace
+
+void CPosicion::GenerarNoCapturasJaque(CMove* lista) {
+    numMovs = turno ? NoCapturasJaque<true>(*this, lista, numMovs)
+                    : NoCapturasJaque<false>(*this, lista, numMovs);
 }

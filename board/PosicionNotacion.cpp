@@ -4,6 +4,7 @@
 // parsed into a word by itself.
 #include <cstring>
 
+#include "board/Casillas.h"
 #include "board/Posicion.h"
 #include "frontend/Config.h"
 
@@ -28,11 +29,10 @@ std::string CPosicion::Mov2Coord(CMove m) const {
         // Under UCI the king takes its own rook: "e1h1", and "g1h1" for a king
         // that stays on g1. A word without a rook start square keeps the king's.
         const int torre =
-            ((PiezaMovida(m) & 1) ? torreInicialB : torreInicialN)[enroque == 1 ? 1 : 0];
+            (EsBlanca(PiezaMovida(m)) ? torreInicialB : torreInicialN)[enroque == 1 ? 1 : 0];
         if (torre >= 0) hasta = torre;
     }
-    std::string texto = {static_cast<char>('a' + desde % 8), static_cast<char>('8' - desde / 8),
-                         static_cast<char>('a' + hasta % 8), static_cast<char>('8' - hasta / 8)};
+    std::string texto = TextoCasilla(desde) + TextoCasilla(hasta);
     switch (PiezaPromocion(m)) {
         case 0:
             break;

@@ -1,5 +1,6 @@
-// What the move generators share: building move words, taking squares out of a
-// set in either scan order, and the rank and promotion constants.
+// What the move generators, the evasions, the quiet checks and perft share:
+// building move words, taking squares out of a set in either scan order, the pin
+// set, and the rank and promotion constants.
 #pragma once
 
 #include "board/Posicion.h"
@@ -17,9 +18,6 @@ constexpr Bitboard FILA_2 = 0x00FF000000000000ULL;
 constexpr int PROMO_B[4] = {DAMA_B, TORRE_B, ALFIL_B, CABALLO_B};
 constexpr int PROMO_N[4] = {DAMA_N, TORRE_N, ALFIL_N, CABALLO_N};
 
-constexpr CMove EP_B = 0x1021000;  // en-passant flag, White pawn takes Black pawn
-constexpr CMove EP_N = 0x1012000;
-
 inline int Menor(Bitboard& b) {  // takes the lowest square out of b
     const int s = __builtin_ctzll(b);
     b &= b - 1;
@@ -30,10 +28,29 @@ inline int Mayor(Bitboard& b) {  // takes the highest square out of b
     b ^= 1ULL << s;
     return s;
 }
-
-inline CMove Palabra(int desde, int hasta, int pieza, int capturada) {
-    return static_cast<CMove>(desde) | static_cast<CMove>(hasta) << 6 |
-           static_cast<CMove>(pieza) << 12 | static_cast<CMove>(capturada) << 16;
+// Takes the next square out of b in a scan order: lowest first when ascendente.
+template <bool ascendente>
+inline int Siguiente(Bitboard& b) {
+    return ascendente ? Menor(b) : Mayor(b);
 }
 
 }  // namespace generacion
+
+// The pinned men of a side: those alone between its king and a slider of the other
+// side on the king's line, which moved off that line would expose the king.
+// `extra` squares count as holding one of its men, to ask about a man not there.
+inline Bitboard Clavadas(const CPosicion& pos, bool blancas, Bitboard extra = 0) {
+    const int rey = blancas ? pos.reyB : pos.reyN;
+    const Bitboard propias = (blancas ? pos.ocupB : pos.ocupN) | extra;
+    const Bitboard ocupadas = pos.Ocupadas() | extra;
+    const Bitboard damas = pos.bitboardPieza[CodigoDe(DAMA_B, !blancas)];
+    Bitboard atacantes =
+        ((pos.bitboardPieza[CodigoDe(TORRE_B, !blancas)] | damas) & MaskTorre[rey]) |
+        ((pos.bitboardPieza[CodigoDe(ALFIL_B, !blancas)] | damas) & MaskAlfil[rey]);
+    Bitboard clavadas = 0;
+    while (atacantes) {
+        const Bitboard medio = entre[rey][generacion::Menor(atacantes)] & ocupadas;
+        if (medio && !(medio & (medio - 1))) clavadas |= medio & propias;
+    }
+    return clavadas;
+}

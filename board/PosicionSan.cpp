@@ -2,23 +2,16 @@
 // interface. Both directions make and take back moves on the position itself and
 // leave it as they found it, but for the generator count.
 
+#include "board/Casillas.h"
 #include "board/Posicion.h"
 #include "frontend/Config.h"
-
-namespace {
-
-std::string TextoCasilla(int s) {
-    return {static_cast<char>('a' + s % 8), static_cast<char>('8' - s / 8)};
-}
-
-}  // namespace
 
 std::string CPosicion::Mov2San(CMove m) {
     if (m == NO_MOV) return "xxxx";
     const int desde = Origen(m), hasta = Destino(m);
     const int pieza = tablero[desde];
     const std::string destino = TextoCasilla(hasta);
-    const char columna = static_cast<char>('a' + desde % 8);
+    const char columna = LetraColumna(desde);
     std::string texto;
 
     if (pieza == PEON_B || pieza == PEON_N) {
@@ -46,7 +39,7 @@ std::string CPosicion::Mov2San(CMove m) {
             mismaColumna |= f % 8 == desde % 8;
             mismaFila |= f / 8 == desde / 8;
         }
-        const char fila = static_cast<char>('8' - desde / 8);
+        const char fila = DigitoFila(desde);
         texto = CConfig::letrasIdioma[pieza];
         if (otro) {
             if (!mismaColumna) {

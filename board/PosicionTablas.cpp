@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "board/Casillas.h"
 #include "board/Posicion.h"
 #include "frontend/Config.h"
 #include "frontend/Consola.h"
@@ -49,12 +50,12 @@ static void MostrarColumnas(const CPosicion& pos, int rey, const int torres[2], 
 void CPosicion::MostrarTablero() const {
     static const char* const regla = "   +---+---+---+---+---+---+---+---+";
     consola->Mostrar("\n     ");
-    MostrarColumnas(*this, reyInicial[1], torreInicialN, DERECHO_ECN, DERECHO_ELN);
+    MostrarColumnas(*this, reyInicial[IdxCuenta(false)], torreInicialN, DERECHO_ECN, DERECHO_ELN);
     consola->Mostrar("\n%s\n", regla);
     for (int s = 0; s < 64; s++) {
         const int fila = s >> 3, col = s & 7, c = tablero[s];
         if (col == 0) consola->Mostrar(" %d |", 8 - fila);
-        if (c != VACIA && (c & 1))
+        if (c != VACIA && EsBlanca(c))
             consola->Mostrar(" %c |", CConfig::letrasIdioma[c]);
         else if (c != VACIA)
             consola->Mostrar("=%c=|", CConfig::letrasIdioma[c]);
@@ -69,14 +70,14 @@ void CPosicion::MostrarTablero() const {
         }
     }
     consola->Mostrar("     ");
-    MostrarColumnas(*this, reyInicial[0], torreInicialB, DERECHO_ECB, DERECHO_ELB);
+    MostrarColumnas(*this, reyInicial[IdxCuenta(true)], torreInicialB, DERECHO_ECB, DERECHO_ELB);
     consola->Mostrar("\n\n");
 }
 
 void CPosicion::Casilla2Cad(int casilla, char* buf) const {
     std::memset(buf, 0, 4);
-    buf[0] = static_cast<char>('a' + (casilla & 7));
-    buf[1] = static_cast<char>('8' - casilla / 8);
+    buf[0] = LetraColumna(casilla);
+    buf[1] = DigitoFila(casilla);
 }
 
 bool CPosicion::ChequearErroresTablero(bool) const {

@@ -2,7 +2,7 @@
 // the expected reply, protocol text) and the counting of legal moves.
 #include <iostream>
 
-#include "board/Posicion.h"
+#include "board/PosicionPalabras.h"
 #include "frontend/Config.h"
 
 bool CPosicion::MovedorEnJaque() {
@@ -40,8 +40,8 @@ bool CPosicion::MovValido(CMove m) const {
     const int desde = Origen(m), hasta = Destino(m);
     const int p = tablero[desde];
     if (p != PiezaMovida(m) || p == VACIA) return false;
-    const bool blanca = (p & 1) != 0;
-    if (blanca != (turno != 0)) return false;
+    const bool blanca = EsBlanca(p);
+    if (ColorTurno(blanca) != turno) return false;
     const int capturada = PiezaCapturada(m);
     const int promocion = PiezaPromocion(m);
     const int enroque = TipoEnroque(m);
@@ -52,7 +52,7 @@ bool CPosicion::MovValido(CMove m) const {
     auto pruebaFinal = [&] {
         if (capturada != tablero[hasta]) return false;
         if (capturada == REY_B || capturada == REY_N) return false;
-        return capturada == VACIA || ((capturada & 1) != 0) != blanca;
+        return capturada == VACIA || EsBlanca(capturada) != blanca;
     };
 
     if (p == PEON_B || p == PEON_N) {
@@ -96,14 +96,14 @@ bool CPosicion::MovValido(CMove m) const {
     const int x = (blanca ? 0 : 2) + (enroque == 2 ? 1 : 0);
     static constexpr int DERECHO[4] = {DERECHO_ECB, DERECHO_ELB, DERECHO_ECN, DERECHO_ELN};
     if (!(enroques & DERECHO[x])) return false;
-    if (desde != reyInicial[blanca ? 0 : 1] || hasta != DESTINO_REY_ENROQUE[x]) return false;
-    const int atacante = blanca ? 0 : 1;
+    if (desde != reyInicial[IdxCuenta(blanca)] || hasta != DESTINO_REY_ENROQUE[x]) return false;
+    const int atacante = ColorTurno(!blanca);
     if (CConfig::variante == 1) {
         const Bitboard vacias[4] = {MaskVaciasECB, MaskVaciasELB, MaskVaciasECN, MaskVaciasELN};
         const Bitboard salto[4] = {MaskSaltoECB, MaskSaltoELB, MaskSaltoECN, MaskSaltoELN};
         if (ocupadas & vacias[x]) return false;
-        for (Bitboard b = salto[x]; b; b &= b - 1)
-            if (EsAtacado(__builtin_ctzll(b), atacante)) return false;
+        for (Bitboard b = salto[x]; b;)
+            if (EsAtacado(generacion::Menor(b), atacante)) return false;
         return true;
     }
     // Standard squares: f, g (king side) or b, c, d (queen side) empty; the king's

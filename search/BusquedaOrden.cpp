@@ -19,7 +19,7 @@ void CBusqueda::OrdenarMov(CMove* moves, int* scores, int* exchange, int count, 
     // of its ply; once a node lacks it, the rest of the root search is off it.
     const bool enPV = siguiendoPV;
     siguiendoPV = false;
-    const int colorSEE = p.turno == 0 ? 1 : 0;
+    const int colorSEE = ColorSEE(p.turno == ColorTurno(true));
     const CMove movPV = p.pv.movs[1][ply];
     const CMove k1 = p.killers1[ply], k2 = p.killers2[ply];
     const bool porNodos = ply == 1 && profIteracion > 1;

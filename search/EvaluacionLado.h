@@ -16,8 +16,8 @@ struct Lado {
     static constexpr int DAMA = blanco ? DAMA_B : DAMA_N;
     static constexpr int ALFIL = blanco ? ALFIL_B : ALFIL_N;
     static constexpr int PEON_ENEMIGO = blanco ? PEON_N : PEON_B;
-    static constexpr int COLOR_ENEMIGO = blanco ? 0 : 1;  // for CPosicion::EsAtacado
-    static constexpr int INDICE = blanco ? 0 : 1;         // numPeones, reyInicial
+    static constexpr int COLOR_ENEMIGO = ColorTurno(!blanco);  // for CPosicion::EsAtacado
+    static constexpr int INDICE = IdxCuenta(blanco);           // numPeones, reyInicial
     static constexpr int ENROCADO_CORTO = blanco ? ENROCADO_ECB : ENROCADO_ECN;
     static constexpr int ENROCADO_LARGO = blanco ? ENROCADO_ELB : ENROCADO_ELN;
     static constexpr int DERECHO_CORTO = blanco ? DERECHO_ECB : DERECHO_ECN;

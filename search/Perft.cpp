@@ -1,21 +1,19 @@
 // Perft and divide: the legal move paths of a position counted level by level,
 // to check the generators and make/unmake against published counts. Every leaf is
 // made and taken back; there is no hash and no bulk counting at the last level.
+#include "search/Perft.h"
+
 #include <cinttypes>
 
 #include "board/Posicion.h"
 #include "board/PosicionHacer.h"
+#include "board/PosicionPalabras.h"
 #include "frontend/Consola.h"
 #include "search/Busqueda.h"
 #include "search/Tiempo.h"
 
-// GCC's straight-line vectorizer packs neighbouring fields of the position and of
-// the undo record into 16-byte loads that straddle the narrower stores of the
-// move just taken back; the failed store forwarding costs more than the packing
-// saves (perft about 6% slower), so it is off for the make/unmake bodies here.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC optimize("no-tree-slp-vectorize")
-#endif
+// Last, so that it covers this file's own functions only.
+#include "board/SinVectorizar.h"
 
 namespace {
 
@@ -27,10 +25,22 @@ CPosicion& PreparaPosicion(CBusqueda& b, CPosicion& pos) {
     return *b.posicion;
 }
 
+bool ProfundidadValida(int profundidad) {
+    return profundidad >= 1 && profundidad <= CBusqueda::MAX_PERFT;
+}
+
 bool ProfundidadAdmitida(int profundidad) {
-    if (profundidad >= 1 && profundidad <= CBusqueda::MAX_PERFT) return true;
+    if (ProfundidadValida(profundidad)) return true;
     consola->Mostrar("telluser Perft depth must be between 1 and %d\n", CBusqueda::MAX_PERFT);
     return false;
+}
+
+// Every level's count from 1 to `profundidad` left in perftCuenta.
+void Contar(CBusqueda& b, CPosicion& pos, int profundidad) {
+    PreparaPosicion(b, pos);
+    for (uint64_t& c : b.perftCuenta) c = 0;
+    b.perftLimite = profundidad + 1;
+    b.Perft(1);
 }
 
 // The depth table and the closing line. The table stops at the first empty level
@@ -47,28 +57,6 @@ void MostrarTabla(const CBusqueda& b, const char* nombre, int profundidad, uint3
     }
     consola->Mostrar("telluser Nodes: %" PRIu64 " - Time: %f\n", b.perftCuenta[profundidad],
                      static_cast<double>(static_cast<float>(t1 - t0) / 100.0f));
-}
-
-// Own men pinned to their king: a move of any other man (not the king, not en
-// passant) cannot leave the king attacked when the side is not in check, so it
-// needs no test after it is made.
-Bitboard Clavadas(const CPosicion& pos) {
-    const bool blancas = pos.turno != 0;
-    const int k = blancas ? pos.reyB : pos.reyN;
-    const Bitboard propias = blancas ? pos.ocupB : pos.ocupN;
-    const Bitboard ocupadas = pos.ocupB | pos.ocupN;
-    const int o = blancas ? 1 : 0;  // offset of the opponent's codes
-    const Bitboard damas = pos.bitboardPieza[DAMA_B + o];
-    Bitboard atacantes = ((pos.bitboardPieza[TORRE_B + o] | damas) & MaskTorre[k]) |
-                         ((pos.bitboardPieza[ALFIL_B + o] | damas) & MaskAlfil[k]);
-    Bitboard clavadas = 0;
-    while (atacantes) {
-        const int s = __builtin_ctzll(atacantes);
-        atacantes &= atacantes - 1;
-        const Bitboard medio = entre[k][s] & ocupadas;
-        if (medio && !(medio & (medio - 1))) clavadas |= medio & propias;
-    }
-    return clavadas;
 }
 
 // The last level for one side: each leaf is made and taken back, counted in a
@@ -94,7 +82,12 @@ void CBusqueda::Perft(int nivel) {
     const bool enJaque = pos.EnJaque();
     const int n = pos.GenerarMovimientos(lista, enJaque);  // numMovs is the recursion's
     const bool seguir = nivel + 1 < perftLimite;
-    const Bitboard dudosas = enJaque ? 0 : Clavadas(pos) | Mask[pos.turno ? pos.reyB : pos.reyN];
+    // Own men pinned to their king: a move of any other man (not the king, not en
+    // passant) cannot leave the king attacked when the side is not in check, so it
+    // needs no test after it is made.
+    const bool blancas = pos.turno == ColorTurno(true);
+    const Bitboard dudosas =
+        enJaque ? 0 : Clavadas(pos, blancas) | Mask[blancas ? pos.reyB : pos.reyN];
     // An evasion is legal as generated; otherwise en passant is always tested.
     const CMove alPasoDudoso = enJaque ? 0 : MOV_AL_PASO;
     // Whether a move must be tested once made, without branches: the loops below
@@ -125,11 +118,8 @@ void CBusqueda::Divide(int nivel) {
 
 void CBusqueda::CalcularPerft(CPosicion& pos, int profundidad) {
     if (!ProfundidadAdmitida(profundidad)) return;
-    PreparaPosicion(*this, pos);
-    for (uint64_t& c : perftCuenta) c = 0;
-    perftLimite = profundidad + 1;
     const uint32_t t0 = CTiempo::Tiempo();
-    Perft(1);
+    Contar(*this, pos, profundidad);
     const uint32_t t1 = CTiempo::Tiempo();
     MostrarTabla(*this, "perft", profundidad, t0, t1);
 }
@@ -163,4 +153,10 @@ void CBusqueda::CalcularDivide(CPosicion& pos, int profundidad) {
     DivideRaiz(profundidad);
     const uint32_t t1 = CTiempo::Tiempo();
     MostrarTabla(*this, "divide", profundidad, t0, t1);
+}
+
+uint64_t ContarPerft(CPosicion& pos, int profundidad) {
+    if (!ProfundidadValida(profundidad)) return 0;
+    Contar(busqueda, pos, profundidad);
+    return busqueda.perftCuenta[profundidad];
 }

@@ -6,9 +6,11 @@
 #include <map>
 #include <string>
 
+#include "board/Casillas.h"
 #include "board/Posicion.h"
 #include "frontend/Config.h"
 #include "search/Busqueda.h"
+#include "search/Perft.h"
 
 // Keeps CConfig::variante for the lifetime of a test and restores it.
 class VarianteTemporal {
@@ -31,15 +33,11 @@ struct CasoPerft {
     uint64_t nodos;
 };
 
-// Leaves at `profundidad` below the FEN position, counted by CBusqueda::Perft on gPos.
+// Leaves at `profundidad` below the FEN position, counted by the search's perft on gPos.
 inline uint64_t ContarPerft(const char* fen, int profundidad, int variante = 0) {
     VarianteTemporal v(variante);
     gPos.LeerFen(fen);
-    busqueda.posicion = &gPos;
-    for (uint64_t& c : busqueda.perftCuenta) c = 0;
-    busqueda.perftLimite = profundidad + 1;
-    busqueda.Perft(1);
-    return busqueda.perftCuenta[profundidad];
+    return ContarPerft(gPos, profundidad);
 }
 
 // Legal move paths of length `profundidad` from pos, by the generator pattern
@@ -73,8 +71,7 @@ inline std::map<std::string, uint64_t> DivideSimple(CPosicion& pos, int profundi
             const bool blancas = pos.turno != 0;
             const int torre =
                 (blancas ? pos.torreInicialB : pos.torreInicialN)[TipoEnroque(m) == 1 ? 1 : 0];
-            texto = {static_cast<char>('a' + Origen(m) % 8), static_cast<char>('8' - Origen(m) / 8),
-                     static_cast<char>('a' + torre % 8), static_cast<char>('8' - torre / 8)};
+            texto = TextoCasilla(Origen(m)) + TextoCasilla(torre);
         } else {
             const int v = CConfig::variante;
             CConfig::variante = 0;

@@ -1,9 +1,10 @@
 // Draws inside the search tree score 0: repetitions (the third occurrence near
-// the root, one earlier occurrence deeper), the fifty-move rule, and no false
-// repetition through a null move's undo record.
+// the root, one earlier occurrence deeper), a perpetual check, the fifty-move
+// rule, and no false repetition through a null move's undo record.
 #include <gtest/gtest.h>
 
 #include "search/BusquedaNulo.h"
+#include "search/Nalimov.h"
 #include "tests/board/PosicionPrueba.h"
 #include "tests/search/BusquedaPrueba.h"
 
@@ -69,6 +70,18 @@ TEST(BusquedaEmpates, ElQuePierdeRepite) {
     EXPECT_EQ(busqueda.resultado, 0);
 }
 
+// A queen and a rook down, White checks for ever on e8 and h5: stockfish's
+// "score cp 0" with that line at depth 22.
+TEST(BusquedaEmpates, JaqueContinuoDelQuePierde) {
+    FuentesGuionadas fuentes;
+    gPos.LeerFen("6k1/6p1/8/8/8/8/4QPPK/qrr5 w - - 0 1");
+    testing::internal::CaptureStdout();
+    const CMove m = Pensar(CBusqueda::ESTADO_PENSANDO, 7);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(gPos.Mov2Coord(m), "e2e8");
+    EXPECT_EQ(busqueda.puntaje, 0);
+}
+
 // With the fifty-move counter at 100 every quiet move draws, but a mate still
 // counts.
 TEST(BusquedaEmpates, CincuentaJugadas) {
@@ -132,6 +145,46 @@ TEST(BusquedaEmpates, ElMovimientoNuloNoDejaRegistrosViejos) {
     DeshacerMovNulo(gPos);
     EXPECT_EQ(gPos.clave, antesDelNulo);
     ExpectIntegra(gPos, "after the null move");
+}
+
+}  // namespace
+
+namespace {
+
+// The tables' hook with scripted answers: asked near the root when the men fit
+// the tables; a value is returned as found, a tablebase draw leans to the side
+// with more material.
+TEST(BusquedaEmpates, ValoresDeLasTablas) {
+    const struct {
+        const char* fen;
+        int hombres, ply;
+        bool encuentra;
+        int valor;
+        bool consultadas;
+        int esperado;  // when consulted
+    } filas[] = {
+        {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", 3, 2, true, 0, true, 1},
+        {"4k3/8/8/8/8/8/8/R3K3 b - - 0 1", 3, 2, true, 0, true, -1},
+        {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", 3, 2, true, 1234, true, 1234},
+        {"4k3/4p3/8/8/8/8/4P3/4K3 w - - 0 1", 4, 2, true, 0, true, 0},
+        {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", 0, 2, true, 1234, false, 0},  // no tables
+        {"4k3/8/8/8/8/8/8/R3K3 w - - 0 1", 3, 4, true, 1234, false, 0},  // beyond the iteration
+    };
+    const int hombres = tablasFinales.hombres;
+    for (const auto& f : filas) {
+        SCOPED_TRACE(testing::Message() << f.fen << " men " << f.hombres << " ply " << f.ply);
+        FuentesGuionadas fuentes;
+        gPos.LeerFen(f.fen);
+        tablasFinales.hombres = f.hombres;
+        tablasEncuentran = f.encuentra;
+        puntajeTablas = f.valor;
+        const int v = PuntajeNodo(f.ply, 16);
+        EXPECT_EQ(consultasTablas > 0, f.consultadas);
+        if (f.consultadas) {
+            EXPECT_EQ(v, f.esperado);
+        }
+    }
+    tablasFinales.hombres = hombres;
 }
 
 }  // namespace
