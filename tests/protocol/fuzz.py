@@ -358,8 +358,10 @@ class Fuzzer:
     def run(self, protocol):
         self.e = Engine(self.binary, files={
             "junk.bin": bytes(self.rng.randrange(256) for _ in range(self.rng.choice([0, 7, 16, 333]))),
-            "libro.bin": bytes(self.rng.randrange(256) for _ in range(16 * self.rng.randint(0, 40))),
-            "junk.epd": self.epd_text(True), "some.epd": self.epd_text(False)})
+            "libro.bin": bytes(self.rng.randrange(256) for _ in
+                              range(24 * self.rng.randint(0, 40) + self.rng.choice([0, 0, 5]))),
+            "junk.epd": self.epd_text(True), "some.epd": self.epd_text(False),
+            "zelvar.ini": self.config_text()})
         try:
             getattr(self, "run_" + protocol)()
             self.send("quit", crlf=False)
@@ -371,6 +373,28 @@ class Fuzzer:
                 self.fail("quit ended with status %s" % status)
         finally:
             self.e.close()
+
+    def config_text(self):
+        """The configuration file WinBoard reads at its start: known keys with
+        damaged values, unknown keys, lines without a colon."""
+        keys = ["HashMB:", "PHashMB:", "EHashMB:", "EGTBCacheMB:", "OPNBookFile:", "Resign:",
+                "CreateLog:", "LogInSingleFile:", "UniqueLogPerGame:", "OpeningsBook:",
+                "ExtraInfo:", "LazyEval:", "NullMove:", "Futility:", "DeltaPrune:", "IID:",
+                "LogFolder:", "EGTBDir:", "AspirationWindow:", "ResignValue:", "NullMoveMin:",
+                "NullMoveMax:", "CheckExtension:", "RecapExtension:", "SingleRepCheckExtension:",
+                "MateThreatExtension:", "PawnPushExtension:", "PawnValue:", "KnightValue:",
+                "BishopValue:", "RookValue:", "QueenValue:", "Variant:", "Frobnicate:", "HashMB"]
+        small = ["1", "2", "0", "-1", "x", ""]
+        values = NUMBERS + ["true", "false", "TRUE", "/nonexistent/dir", ".", "a" * 3000]
+        out = []
+        for _ in range(self.rng.randint(0, 12)):
+            key = self.rng.choice(keys)
+            # No table sizes that would take much memory.
+            value = self.rng.choice(small if "MB" in key else values)
+            out.append(self.rng.choice(["", " ", "\t"]).join([key, value]))
+        if self.rng.random() < 0.2:
+            out.append("\x00\x7f garbage without a colon")
+        return "\n".join(out) + self.rng.choice(["", "\n", "\r\n"])
 
     # --- console mode ------------------------------------------------------------
     def epd_text(self, hopeless):
