@@ -39,18 +39,7 @@ class TextoPV : public ::testing::Test {
     }
 
     // Row 1 of the table: the moves from the position as it is now.
-    void Fila(const std::vector<const char*>& coords) {
-        int i = 1;
-        for (const char* c : coords) {
-            const CMove m = pos->Coord2Mov(c);
-            ASSERT_NE(m, NO_MOV) << c;
-            pos->pv.movs[1][i++] = m;
-            const CMove uno[1] = {m};
-            pos->Hacer(uno, 0);
-        }
-        for (int k = 1; k < i; k++) pos->Deshacer();
-        pos->pv.longitud[1] = i;
-    }
+    void Fila(const std::vector<const char*>& coords) { LlenarFilaPV(*pos, coords); }
     // Stores the line in the table: each move for the position it is played in,
     // starting `tras` moves into the line (those are only played).
     void Tabla(const std::vector<const char*>& coords, size_t tras = 0) {

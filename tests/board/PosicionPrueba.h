@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "board/Posicion.h"
 #include "tests/board/Montaje.h"
@@ -52,4 +53,19 @@ inline void ExpectMismaPosicion(const CPosicion& a, const CPosicion& b) {
 inline void ExpectIntegra(const CPosicion& pos, const std::string& donde) {
     std::string diferencia;
     EXPECT_TRUE(pos.ComprobarIntegridad(&diferencia)) << donde << ": " << diferencia;
+}
+
+// Row 1 of the variation table: the moves, in coordinates, from the position as
+// it stands; the position is left as it was.
+inline void LlenarFilaPV(CPosicion& pos, const std::vector<const char*>& coords) {
+    int i = 1;
+    for (const char* c : coords) {
+        const CMove m = pos.Coord2Mov(c);
+        ASSERT_NE(m, NO_MOV) << c;
+        pos.pv.movs[1][i++] = m;
+        const CMove uno[1] = {m};
+        pos.Hacer(uno, 0);
+    }
+    for (int k = 1; k < i; k++) pos.Deshacer();
+    pos.pv.longitud[1] = i;
 }

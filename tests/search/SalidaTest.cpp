@@ -130,16 +130,7 @@ class Salida : public ::testing::Test {
     void Posicion(const char* fen, const std::vector<const char*>& fila) {
         pos->LeerFen(fen);
         pos->pv = CPV{};
-        int i = 1;
-        for (const char* c : fila) {
-            const CMove m = pos->Coord2Mov(c);
-            ASSERT_NE(m, NO_MOV) << c;
-            pos->pv.movs[1][i++] = m;
-            const CMove uno[1] = {m};
-            pos->Hacer(uno, 0);
-        }
-        for (int k = 1; k < i; k++) pos->Deshacer();
-        pos->pv.longitud[1] = i;
+        LlenarFilaPV(*pos, fila);
     }
 
     // What `f` prints with `cs` centiseconds elapsed since the search began: taken
