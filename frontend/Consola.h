@@ -53,8 +53,9 @@ class CConsola {
     void LimpiarTablaCadenas(char** palabras) const;
 
     // The input poll of a running search: when a line is waiting, reads it and
-    // hands it to the running driver's ProcesarEntrada, and answers true. Never
-    // waits while no input is waiting, and hands nothing on after the end.
+    // hands it to the running driver's ProcesarEntrada, and answers true; the end
+    // of input goes to its EntradaTerminada, once. Never waits while no input is
+    // waiting, and hands nothing on after the end.
     bool ChequeoEntrada();
     // Whether a line (or the end of input) is waiting to be read.
     bool EntradaDisponible() const;

@@ -53,8 +53,11 @@ bool CConsola::ChequeoEntrada() {
     if (!EntradaDisponible()) return false;
     std::string linea;
     // A ready descriptor with nothing left to read is the end of input: note it,
-    // and from then on the poll reports nothing.
-    if (!LeerEntrada(linea)) return false;
+    // tell the driver, and from then on the poll reports nothing.
+    if (!LeerEntrada(linea)) {
+        if (protocolo != nullptr) protocolo->EntradaTerminada();
+        return true;
+    }
     if (protocolo != nullptr) protocolo->ProcesarEntrada(linea.c_str());
     return true;
 }

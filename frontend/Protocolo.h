@@ -23,6 +23,9 @@ class CProtocolo {
     virtual void ProcesarEntrada(const char* linea) = 0;
     // The driver's loop; returns only after a request for another protocol.
     virtual void Nucleo() = 0;
+    // The input poll of a running search found the end of input: no command to
+    // stop the search can come any more. Called once.
+    virtual void EntradaTerminada() {}
 
   protected:
     // Asks the console for another protocol; the switch happens when the loop

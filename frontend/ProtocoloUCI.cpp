@@ -63,6 +63,10 @@ void CProtocoloUCI::ProcesarEntrada(const char* linea) {
     pConsola->LimpiarTablaCadenas(palabras);
 }
 
+void CProtocoloUCI::EntradaTerminada() {
+    if (busqueda.estado % 2 != 0) CmdStop(nullptr, nullptr);
+}
+
 std::string CProtocoloUCI::TextoRespuesta(CMove m) {
     return m == NO_MOV ? "0000" : gPos.Mov2Coord(m);
 }

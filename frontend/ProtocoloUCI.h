@@ -13,6 +13,8 @@ class CProtocoloUCI : public CProtocolo {
 
     void ProcesarEntrada(const char* linea) override;
     void Nucleo() override;
+    // Taken as "stop": the answer is printed, then the loop ends the engine.
+    void EntradaTerminada() override;
 
     // The identification, the option list with the settings in force as
     // defaults, and "uciok".

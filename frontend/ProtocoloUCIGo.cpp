@@ -1,7 +1,5 @@
 // The UCI "go" command: its words, the search, and the "bestmove" answer.
 #include <algorithm>
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -82,7 +80,6 @@ const CPalabraGo kPalabrasGo[] = {
 double LeerArgumento(Argumento tipo, const char* texto) {
     if (tipo == Argumento::TIEMPO) return std::strtod(texto, nullptr) / 10;
     // strtoll saturates on overflow and gives 0 without digits.
-    errno = 0;
     return static_cast<double>(std::strtoll(texto, nullptr, 10));
 }
 

@@ -15,13 +15,15 @@
 
 namespace {
 
-// A driver that only notes the lines the poll hands it.
+// A driver that only notes the lines the poll hands it, and the end.
 class CDriverRegistro : public CProtocolo {
   public:
     explicit CDriverRegistro(CConsola* consola) : CProtocolo(consola) {}
     void ProcesarEntrada(const char* linea) override { lineas.emplace_back(linea); }
     void Nucleo() override {}
+    void EntradaTerminada() override { ++finales; }
     std::vector<std::string> lineas;
+    int finales = 0;
 };
 
 class EntradaTest : public ::testing::Test {
@@ -100,9 +102,11 @@ TEST_F(EntradaTest, EndOfInputIsRecordedAndNothingStaleFollows) {
     EXPECT_TRUE(consolaPropia.ChequeoEntrada());
     EXPECT_TRUE(consolaPropia.ChequeoEntrada());  // a last line without newline counts
     EXPECT_FALSE(consolaPropia.FinEntrada());
-    // The descriptor stays "ready" at its end; the poll learns the end once
-    // and from then on answers at once without reading.
+    // The descriptor stays "ready" at its end; the poll learns the end once,
+    // hands it to the driver, and from then on answers at once without reading.
+    EXPECT_TRUE(consolaPropia.ChequeoEntrada());
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(consolaPropia.ChequeoEntrada());
+    EXPECT_EQ(driver->finales, 1);
     EXPECT_TRUE(consolaPropia.FinEntrada());
     EXPECT_FALSE(consolaPropia.EntradaDisponible());
     std::string linea = "stale";

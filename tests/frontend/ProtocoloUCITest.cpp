@@ -341,7 +341,7 @@ TEST_F(Ajustes, PawnValueCountsFromTheNextPosition) {
     EXPECT_EQ(gPos.material[1], 120);
 }
 
-TEST_F(Ajustes, CreateLogWritesTheReceivedLines) {
+TEST_F(Ajustes, CreateLogOpensAndClosesTheLog) {
     // Through the whole driver: see the protocol tests. Here the setting alone.
     LogCapturado log;
     SetOption("setoption name CreateLog value false");

@@ -1,0 +1,178 @@
+"""Whole games through a real GUI: xboard 4.9.1 in match mode under its own
+headless X server, with polyglot as the engine's UCI adapter, against
+Fairy-Max (with and without pondering) and against stockfish in Chess960.
+Every game must end with a result, with no time forfeit, illegal move or
+crash. Slow: a few minutes.
+
+Also a tool for longer matches by hand:
+    python3 test_uci_xboard_slow.py build/zelvar --match fairymax 20 40/20
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import enginedriver
+from ucitools import find_program
+
+# Words of a game's end that mean the GUI ended it for a fault.
+FAULTS = re.compile(r"on time|illegal|forfeit|crash|exit|disconnect",
+                    re.IGNORECASE)
+
+
+class Display:
+    """A headless X server on a display number of its own choosing."""
+
+    def __init__(self):
+        read, write = os.pipe()
+        self.proc = subprocess.Popen(
+            [find_program("Xvfb"), "-displayfd", str(write), "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as f:
+            self.name = ":" + f.readline().strip()
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+def parse_games(pgn):
+    """[(tags, termination text)] of a PGN file's games."""
+    games = []
+    for block in re.split(r"\n(?=\[Event )", pgn.strip()):
+        tags = dict(re.findall(r'^\[(\w+) "(.*)"\]$', block, re.MULTILINE))
+        moves = block.split("\n\n", 1)[1] if "\n\n" in block else ""
+        comments = re.findall(r"\{([^}]*)\}\s*(?:1-0|0-1|1/2-1/2|\*)\s*$", moves)
+        games.append((tags, comments[-1] if comments else ""))
+    return games
+
+
+def play_match(binary, opponent, games, control, ponder=False, chess960=False, workdir=None):
+    """Runs one xboard match; returns the PGN text and polyglot's log of what
+    went to and came from the engine. `control` is "M/S" (M moves in S
+    seconds) or "S+I" (S seconds plus I whole seconds a move)."""
+    own = workdir or tempfile.mkdtemp(prefix="zelvar-xboard-")
+    display = Display()
+    try:
+        env = dict(os.environ, DISPLAY=display.name, HOME=own,
+                   PATH="/usr/games:" + os.environ.get("PATH", ""))
+        pgn = os.path.join(own, "games.pgn")
+        if "/" in control:
+            moves, seconds = control.split("/")
+            clock = ["-mps", moves, "-tc", "0:%02d" % int(seconds) if int(seconds) < 60
+                     else "%d" % (int(seconds) // 60), "-inc", "-1"]
+        else:
+            seconds, inc = control.split("+")
+            clock = ["-tc", "%d" % (int(seconds) // 60), "-inc", inc]
+        adapter_log = os.path.join(own, "polyglot.log")
+        adapter = '%s -noini -pg Log=true -pg LogFile=%s -ec "%%fcp" -ed "%%fd"' % (
+            find_program("polyglot"), adapter_log)
+        command = [find_program("xboard"), "-mg", str(games), *clock,
+                   "-fcp", binary, "-fUCI", "-fd", own, "-adapterCommand", adapter,
+                   "-sgf", pgn, "-saveSettingsOnExit", "false", "-popupExitMessage", "false",
+                   "-debug", "-nameOfDebugFile", os.path.join(own, "xboard.debug")]
+        if opponent == "stockfish":
+            command += ["-scp", find_program("stockfish"), "-sUCI",
+                        "-secondOptions", "Threads=1,Skill Level=1,Move Overhead=300"]
+        else:
+            command += ["-scp", find_program(opponent)]
+        if ponder:
+            command += ["-ponder"]
+        if chess960:
+            command += ["-variant", "fischerandom"]
+        limit = 600 + games * 400
+        subprocess.run(command, env=env, cwd=own, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=limit)
+        with open(pgn) as f:
+            games_text = f.read()
+        with open(adapter_log, encoding="latin-1") as f:
+            return games_text, f.read()
+    finally:
+        display.close()
+        if workdir is None:
+            shutil.rmtree(own, ignore_errors=True)
+
+
+def score(games):
+    """Zelvar's points and the number of games, from the PGN tags."""
+    points = 0.0
+    for tags, _ in games:
+        zelvar_white = tags.get("White", "").startswith("Zelvar")
+        result = tags.get("Result")
+        if result == "1/2-1/2":
+            points += 0.5
+        elif result == ("1-0" if zelvar_white else "0-1"):
+            points += 1
+    return points, len(games)
+
+
+class XboardMatches(unittest.TestCase):
+    BINARY = None
+
+    def setUp(self):
+        for name in ["xboard", "polyglot", "Xvfb", "fairymax", "stockfish"]:
+            if find_program(name) is None:
+                self.skipTest(name + " is not installed")
+
+    def check(self, pgn, expected):
+        games = parse_games(pgn)
+        self.assertEqual(len(games), expected, pgn)
+        for tags, end in games:
+            self.assertIn(tags.get("Result"), ["1-0", "0-1", "1/2-1/2"], pgn)
+            self.assertNotRegex(end, FAULTS, pgn)
+        points, n = score(games)
+        print("\n%s: Zelvar %.1f / %d" % (self.id().split(".")[-1], points, n), file=sys.stderr)
+        for tags, end in games:
+            print("  %s - %s %s {%s}" % (tags.get("White"), tags.get("Black"),
+                                         tags.get("Result"), end), file=sys.stderr)
+
+    def test_two_games_against_fairymax(self):
+        pgn, _ = play_match(self.BINARY, "fairymax", 2, "40/20")
+        self.check(pgn, 2)
+
+    def test_two_games_pondering_against_fairymax(self):
+        pgn, log = play_match(self.BINARY, "fairymax", 2, "40/20", ponder=True)
+        self.check(pgn, 2)
+        # The adapter did ponder: it sent both ways of ending a ponder search.
+        for sent in [r"Adapter->Engine: go .*ponder", r"Adapter->Engine: ponderhit",
+                     r"Adapter->Engine: stop"]:
+            self.assertRegex(log, sent)
+
+    def test_two_chess960_games_against_stockfish(self):
+        pgn, log = play_match(self.BINARY, "stockfish", 2, "40/20", chess960=True)
+        self.check(pgn, 2)
+        self.assertRegex(log, r"Adapter->Engine: setoption name UCI_Chess960 value true")
+
+
+def main():
+    if "--match" in sys.argv:
+        # By hand: --match OPPONENT GAMES CONTROL [ponder] [960]
+        i = sys.argv.index("--match")
+        opponent, games, control = sys.argv[i + 1], int(sys.argv[i + 2]), sys.argv[i + 3]
+        flags = sys.argv[i + 4:]
+        pgn, _ = play_match(os.path.abspath(sys.argv[1]), opponent, games, control,
+                            ponder="ponder" in flags, chess960="960" in flags)
+        parsed = parse_games(pgn)
+        faults = [end for _, end in parsed if FAULTS.search(end)]
+        unfinished = [t for t, _ in parsed if t.get("Result") not in ("1-0", "0-1", "1/2-1/2")]
+        points, n = score(parsed)
+        print("Zelvar %.1f / %d; faults %d; unfinished %d" % (points, n, len(faults),
+                                                               len(unfinished)))
+        for end in faults:
+            print("  fault: " + end)
+        sys.stdout.write(pgn)
+        return
+    if len(sys.argv) < 2:
+        sys.exit("usage: %s path/to/zelvar [unittest options]" % sys.argv[0])
+    XboardMatches.BINARY = os.path.abspath(sys.argv[1])
+    unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
