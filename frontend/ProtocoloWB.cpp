@@ -1,30 +1,106 @@
-// The WinBoard driver: construction, the command table and the game loop.
+// The WinBoard driver: construction, the command table, what a line does in
+// each search state, and the commands that only set a flag or print.
 #include "frontend/ProtocoloWB.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <string>
 
 #include "board/Posicion.h"
 #include "frontend/Config.h"
 #include "frontend/ConsolaLog.h"
 #include "frontend/Zelvar.h"
 #include "search/Busqueda.h"
+#include "search/EHash.h"
+#include "search/Evaluacion.h"
+#include "search/Hash.h"
+#include "search/Nalimov.h"
+#include "search/Tiempo.h"
 
-// A row acts in the states it names. Elsewhere a line is answered with the
-// error line while the engine is idle or thinking, and dropped while it
-// ponders or analyses.
-const CComando<CProtocoloWB> CProtocoloWB::comandos[] = {
-    {"uci", &CProtocoloWB::CmdUci, EN_INACTIVO},
-    {"quit", &CProtocoloWB::CmdQuit, EN_TODOS},
-    {"protover", &CProtocoloWB::CmdProtover, EN_INACTIVO},
-    {"new", &CProtocoloWB::CmdNew, EN_INACTIVO},
-    {"force", &CProtocoloWB::CmdForce, EN_INACTIVO | EN_PENSANDO | EN_PONDER},
-    {"variant", &CProtocoloWB::CmdVariant, EN_INACTIVO},
-    {"setboard", &CProtocoloWB::CmdSetboard, EN_INACTIVO},
-    {"perft", &CProtocoloWB::CmdPerft, EN_INACTIVO},
+using A = CProtocoloWB;
+
+// One row a command, with what it does while the engine is idle, thinking on
+// its move, pondering and analysing. A line that would act when idle is not lost
+// while pondering: it ends the ponder search and is carried out afterwards. The
+// clocks and the flags xboard sends while the engine is on move act at once.
+const CProtocoloWB::CComandoWB CProtocoloWB::comandos[] = {
+    // word        handler                idle       thinking       pondering        analysing
+    {"uci", &A::CmdUci, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"quit", &A::CmdQuit, A::ACTUA, A::ACTUA, A::ACTUA, A::ACTUA},
+    {"protover", &A::CmdProtover, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"accepted", &A::CmdNada, A::ACTUA, A::ERROR_LINEA, A::DESCARTA, A::DESCARTA},
+    {"rejected", &A::CmdNada, A::ACTUA, A::ERROR_LINEA, A::DESCARTA, A::DESCARTA},
+    {"random", &A::CmdNada, A::ACTUA, A::ERROR_LINEA, A::DESCARTA, A::DESCARTA},
+    // Announced in the features or sent to every engine; nothing to do.
+    {"name", &A::CmdNada, A::ACTUA, A::ACTUA, A::ACTUA, A::ACTUA},
+    {"ics", &A::CmdNada, A::ACTUA, A::ACTUA, A::ACTUA, A::ACTUA},
+    {"computer", &A::CmdNada, A::ACTUA, A::ACTUA, A::ACTUA, A::ACTUA},
+    {"rating", &A::CmdNada, A::ACTUA, A::ACTUA, A::ACTUA, A::ACTUA},
+    {"eval", &A::CmdEval, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"tbrep", &A::CmdTbrep, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"clearh", &A::CmdClearh, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"time", &A::CmdTime, A::ACTUA, A::ACTUA, A::ACTUA, A::DESCARTA},
+    {"otim", &A::CmdOtim, A::ACTUA, A::ACTUA, A::ACTUA, A::DESCARTA},
+    {"variant", &A::CmdVariant, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"level", &A::CmdLevel, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"st", &A::CmdSt, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"sd", &A::CmdSd, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"setboard", &A::CmdSetboard, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::TRAS_BUSQUEDA},
+    {"hard", &A::CmdHard, A::ACTUA, A::ACTUA, A::ACTUA, A::DESCARTA},
+    {"easy", &A::CmdEasy, A::ACTUA, A::ACTUA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"post", &A::CmdPost, A::ACTUA, A::ACTUA, A::ACTUA, A::DESCARTA},
+    {"nopost", &A::CmdNopost, A::ACTUA, A::ACTUA, A::ACTUA, A::DESCARTA},
+    {"undo", &A::CmdUndo, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::TRAS_BUSQUEDA},
+    {"remove", &A::CmdRemove, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"white", &A::CmdWhite, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"black", &A::CmdBlack, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"board", &A::CmdBoard, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"go", &A::CmdGo, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"analyze", &A::CmdAnalyze, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"result", &A::CmdResult, A::ACTUA, A::ACTUA, A::TRAS_BUSQUEDA, A::DESCARTA},
+    {"new", &A::CmdNew, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::TRAS_BUSQUEDA},
+    {"force", &A::CmdForce, A::ACTUA, A::ACTUA, A::ACTUA, A::DESCARTA},
+    // A pong while thinking would tell xboard the move is in: it follows the move.
+    {"ping", &A::CmdPing, A::ACTUA, A::TRAS_JUGADA, A::ACTUA, A::ACTUA},
+    {"?", &A::CmdMoverAhora, A::ERROR_LINEA, A::ACTUA, A::DESCARTA, A::DESCARTA},
+    {".", &A::CmdEstado, A::ACTUA, A::ACTUA, A::DESCARTA, A::ACTUA},
+    {"exit", &A::CmdExit, A::ACTUA, A::ERROR_LINEA, A::DESCARTA, A::ACTUA},
+    {"usermove", &A::CmdJugada, A::ACTUA, A::ERROR_LINEA, A::ACTUA, A::TRAS_BUSQUEDA},
+    {"perft", &A::CmdPerft, A::ACTUA, A::ERROR_LINEA, A::TRAS_BUSQUEDA, A::DESCARTA},
 };
+
+// A first word that reads as a move in coordinates.
+const CProtocoloWB::CComandoWB CProtocoloWB::jugada = {
+    "", &A::CmdJugada, A::ACTUA, A::ERROR_LINEA, A::ACTUA, A::TRAS_BUSQUEDA};
+
+namespace {
+
+// Any other word.
+const CProtocoloWB::CComandoWB desconocido = {
+    "", nullptr, A::ERROR_LINEA, A::ERROR_LINEA, A::DESCARTA, A::DESCARTA};
+
+CProtocoloWB::Accion AccionEnEstado(const CProtocoloWB::CComandoWB& c, int estado) {
+    switch (estado) {
+        case CBusqueda::ESTADO_PENSANDO:
+            return c.pensando;
+        case CBusqueda::ESTADO_PONDER:
+            return c.ponder;
+        case CBusqueda::ESTADO_ANALISIS:
+            return c.analisis;
+        default:
+            return estado % 2 == 0 ? c.inactivo : c.pensando;
+    }
+}
+
+}  // namespace
+
+int ArgumentoEnteroWB(const char* texto) {
+    errno = 0;
+    const long valor = std::strtol(texto, nullptr, 10);
+    if (valor > INT_MAX) return INT_MAX;
+    if (valor < INT_MIN) return INT_MIN;
+    return static_cast<int>(valor);
+}
 
 CProtocoloWB::CProtocoloWB(CConsola* consola) : CProtocolo(consola) {
     // Before anything slow: xboard waits for the features while this is pending.
@@ -43,23 +119,50 @@ CProtocoloWB::~CProtocoloWB() {
     if (pConsola != nullptr) pConsola->EscribirLog("WB support closed\n");
 }
 
-void CProtocoloWB::Nucleo() {
-    // Thinking, pondering and analysing join this loop with the search.
-    BucleLectura();
-}
-
 void CProtocoloWB::ProcesarEntrada(const char* linea) {
-    char** palabras = pConsola->DividirCadena(linea);
     pConsola->EscribirLog("WB Received: %s\n", linea);
-    if (palabras[0] != nullptr) {
-        const unsigned estado = BitEstado(busqueda.estado);
-        const CComando<CProtocoloWB>* comando = BuscarComando(comandos, palabras[0]);
-        if (comando != nullptr && (comando->estados & estado) != 0)
-            (this->*comando->manejador)(palabras, linea);
-        else if ((estado & (EN_INACTIVO | EN_PENSANDO)) != 0)
+    char** palabras = pConsola->DividirCadena(linea);
+    if (palabras[0] == nullptr) {
+        pConsola->LimpiarTablaCadenas(palabras);
+        return;
+    }
+    const CComandoWB* c = nullptr;
+    for (const CComandoWB& fila : comandos)
+        if (std::strcmp(fila.palabra, palabras[0]) == 0) c = &fila;
+    if (c == nullptr) c = gPos.EsMovCoord(palabras[0]) ? &jugada : &desconocido;
+
+    const int estado = busqueda.estado;
+    Accion accion = AccionEnEstado(*c, estado);
+    // Once a ponder or analysis search is ending, every line but "quit" that
+    // does something waits behind the one that ended it, so that all are carried
+    // out in arrival order.
+    const bool terminando =
+        (estado == CBusqueda::ESTADO_PONDER && PonderTerminando()) ||
+        (estado == CBusqueda::ESTADO_ANALISIS && (busqueda.abortar || !pendientes.empty()));
+    if (terminando && accion != DESCARTA && c->manejador != &A::CmdQuit) accion = TRAS_JUGADA;
+
+    switch (accion) {
+        case ACTUA:
+            (this->*c->manejador)(palabras, linea);
+            break;
+        case ERROR_LINEA:
             pConsola->Mostrar("Error (Unknown command): %s\n", linea);
+            break;
+        case DESCARTA:
+            break;
+        case TRAS_BUSQUEDA:
+            busqueda.abortar = true;
+            pendientes.emplace_back(linea);
+            break;
+        case TRAS_JUGADA:
+            pendientes.emplace_back(linea);
+            break;
     }
     pConsola->LimpiarTablaCadenas(palabras);
+}
+
+bool CProtocoloWB::PonderTerminando() const {
+    return busqueda.abortar || !pendientes.empty() || strMovDuranteBusqueda[0] != '\0';
 }
 
 void CProtocoloWB::CmdQuit(char** palabras, const char*) {
@@ -71,19 +174,9 @@ void CProtocoloWB::CmdUci(char**, const char*) {
     PedirProtocolo(CConsola::PROTOCOLO_UCI);
 }
 
-// A number argument as an int: out-of-range text saturates instead of overflowing,
-// and text that is no number reads as 0.
-static int ArgumentoEntero(const char* texto) {
-    errno = 0;
-    const long valor = std::strtol(texto, nullptr, 10);
-    if (valor > INT_MAX) return INT_MAX;
-    if (valor < INT_MIN) return INT_MIN;
-    return static_cast<int>(valor);
-}
-
 void CProtocoloWB::CmdProtover(char** palabras, const char*) {
     if (palabras[1] == nullptr) return;
-    versionProtocolo = ArgumentoEntero(palabras[1]);
+    versionProtocolo = ArgumentoEnteroWB(palabras[1]);
     if (versionProtocolo != 2) return;
     pConsola->Mostrar(
         "feature ping=1 setboard=1 usermove=1 draw=0 ics=1 name=1 sigint=0 sigterm=0 "
@@ -93,25 +186,7 @@ void CProtocoloWB::CmdProtover(char** palabras, const char*) {
     pConsola->Mostrar(" done=1\n");
 }
 
-// A new game resets the time control to its default and the variant to the one
-// the engine started with (a Chess960 game must not leave the next normal game
-// reading "e1g1" as a king step); pondering, the thinking output and the node
-// limit stay.
-void CProtocoloWB::CmdNew(char**, const char*) {
-    CConfig::variante = varianteInicial;
-    contadorAbandono = 0;
-    partidaTerminada = false;
-    modoForzado = false;
-    busqueda.profundidadMax = CBusqueda::PROF_RELOJ;
-    colorMotor = 0;
-    gPos.NuevaPartida();
-}
-
-// During a search also stops it: the move found so far is still played.
-void CProtocoloWB::CmdForce(char**, const char*) {
-    modoForzado = true;
-    if (busqueda.estado % 2 != 0) busqueda.abortar = true;
-}
+void CProtocoloWB::CmdNada(char**, const char*) {}
 
 void CProtocoloWB::CmdVariant(char** palabras, const char*) {
     if (palabras[1] == nullptr) return;
@@ -121,17 +196,59 @@ void CProtocoloWB::CmdVariant(char** palabras, const char*) {
         CConfig::variante = 1;
 }
 
-// The position alone: GUIs send "level" or "st" before "setboard", so the time
-// control is not reset here (reading a FEN keeps it).
-void CProtocoloWB::CmdSetboard(char** palabras, const char*) {
-    if (palabras[1] == nullptr) return;
-    std::string fen;
-    for (int i = 1; palabras[i] != nullptr; i++) (fen += palabras[i]) += ' ';
-    gPos.LeerFen(fen.c_str());
-    modoForzado = true;
+void CProtocoloWB::CmdHard(char**, const char*) {
+    busqueda.ponder = true;
+}
+
+void CProtocoloWB::CmdEasy(char**, const char*) {
+    busqueda.ponder = false;
+}
+
+void CProtocoloWB::CmdPost(char**, const char*) {
+    busqueda.mostrarPensamiento = true;
+}
+
+void CProtocoloWB::CmdNopost(char**, const char*) {
+    busqueda.mostrarPensamiento = false;
+}
+
+void CProtocoloWB::CmdClearh(char**, const char*) {
+    tablaHash.Limpiar();
+    tablaEHash.Limpiar();
+}
+
+// The static score for the side to move.
+void CProtocoloWB::CmdEval(char**, const char*) {
+    pConsola->Mostrar("Eval: %d\n", CEval::Eval(gPos, -CBusqueda::INFINITO, CBusqueda::INFINITO));
+}
+
+void CProtocoloWB::CmdTbrep(char**, const char*) {
+    tablasFinales.Reporte(gPos);
+}
+
+void CProtocoloWB::CmdBoard(char**, const char*) {
+    gPos.MostrarTablero();
 }
 
 void CProtocoloWB::CmdPerft(char** palabras, const char*) {
     if (palabras[1] == nullptr) return;
-    busqueda.CalcularPerft(gPos, ArgumentoEntero(palabras[1]));
+    busqueda.CalcularPerft(gPos, ArgumentoEnteroWB(palabras[1]));
+}
+
+void CProtocoloWB::CmdPing(char** palabras, const char*) {
+    if (palabras[1] == nullptr) return;
+    pConsola->Mostrar("pong %s\n", palabras[1]);
+}
+
+// While thinking: the search ends and its best move is played at once.
+void CProtocoloWB::CmdMoverAhora(char**, const char*) {
+    busqueda.abortar = true;
+}
+
+// The search's progress on request. xboard's periodic "." may still come just
+// after "exit", so while idle it gets no answer; in analysis mode it reports the
+// last analysis.
+void CProtocoloWB::CmdEstado(char**, const char*) {
+    if (busqueda.estado % 2 == 0 && !modoAnalisis) return;
+    busqueda.MostrarInfoStat01();
 }

@@ -167,7 +167,7 @@ CMove CBusqueda::PrimerMovLegal() {
 }
 
 void CBusqueda::AsignarTiempo() {
-    if (estado == ESTADO_ANALISIS || profundidadMax != PROF_RELOJ) {
+    if (estado == ESTADO_ANALISIS || !PorReloj()) {
         controlTiempo.tiempoAsignado = 0;
         return;
     }

@@ -90,6 +90,10 @@ class CBusqueda {
     int profSelectiva{};
     int profIteracion{};
     int profundidadMax{};  // PROF_RELOJ turns the clock on; see the clamping rule above
+    // WinBoard "sd" caps the depth and keeps the time control: with this set the
+    // clock governs a search below PROF_RELOJ too. The WinBoard driver sets it.
+    bool limiteConReloj{};
+    bool PorReloj() const { return profundidadMax == PROF_RELOJ || limiteConReloj; }
     int resultado{};
     CMove movPonder{};
     uint64_t hashPonder{};

@@ -17,7 +17,7 @@ bool CBusqueda::ChequeoFinTiempo() {
 
     // The clock governs only a search by the clock, from iteration 3 on, and
     // never while pondering.
-    if (profIteracion <= 2 || controlTiempo.tiempoAsignado == 0 || profundidadMax != PROF_RELOJ ||
+    if (profIteracion <= 2 || controlTiempo.tiempoAsignado == 0 || !PorReloj() ||
         estado == ESTADO_PONDER)
         return false;
     if (fuentes.reloj() - tiempoInicio < controlTiempo.tiempoAsignado) return false;

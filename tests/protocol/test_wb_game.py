@@ -1,0 +1,150 @@
+"""WinBoard games as a GUI plays them: the engine's move, the opponent's moves
+legal and illegal, the result lines, resignation and takebacks."""
+
+from enginedriver import run
+from wbcommon import WinBoardTest
+
+# White to move with one legal move each turn: the king steps a1-a2 and back.
+KING_SHUTTLE = "1r5k/8/8/2b5/8/8/8/K7 w - - 0 1"
+
+
+class WinBoardGame(WinBoardTest):
+    def test_new_and_go_answer_with_a_move_between_empty_lines(self):
+        e = self.winboard()
+        e.send("new")
+        e.send("sd 3")
+        e.send("go")
+        move = self.expect_move(e)
+        at = e.lines.index("move " + move)
+        self.assertEqual(e.lines[at - 1], "")
+        e.expect(r"^$")
+        self.assertRegex(move, r"^[a-h][1-8][a-h][1-8]$")
+        self.quit(e)
+
+    def test_opponent_moves_legal_and_illegal(self):
+        e = self.winboard()
+        e.send("new")
+        e.send("force")
+        rows = [
+            ("usermove e2e4", []),
+            ("e7e5", []),  # a bare move
+            ("usermove e2e5", ["Illegal move: e2e5"]),
+            ("usermove d7d5", ["Illegal move: d7d5"]),  # Black's move, White on move
+            ("e1g1", ["Illegal move: e1g1"]),
+            ("usermove", ["Illegal move: usermove"]),
+            ("usermove zz9", ["Illegal move: zz9"]),
+            ("g1f3", []),
+        ]
+        for n, (line, reply) in enumerate(rows):
+            e.send(line)
+            self.assertEqual(self.ping(e, n), reply, line)
+        e.send("perft 1")  # 1. e4 e5 2. Nf3: Black has 29 moves
+        e.expect(r"^   1  29 ")
+        self.quit(e)
+
+    def test_error_lines_for_idle_commands_the_engine_does_not_know(self):
+        e = self.winboard()
+        rows = [
+            ("?", ["Error (Unknown command): ?", ""]),
+            ("exit", ["Error (Unknown command): exit", ""]),
+            (".", []),  # xboard's periodic update may come after "exit"
+            ("hint", ["Error (Unknown command): hint", ""]),
+            ("draw", ["Error (Unknown command): draw", ""]),
+            ("playother", ["Error (Unknown command): playother", ""]),
+            ("name Fairy-Max", []),
+            ("ics -", []),
+            ("computer", []),
+            ("rating 2000 1900", []),
+            ("accepted usermove", []),
+            ("random", []),
+            ("hard", []),
+            ("easy", []),
+            ("post", []),
+            ("nopost", []),
+        ]
+        for n, (line, reply) in enumerate(rows):
+            e.send(line)
+            self.assertEqual(self.ping(e, n), reply, line)
+        self.quit(e)
+
+    def test_eval_scores_for_the_side_to_move(self):
+        e = self.winboard()
+        rows = [("8/8/8/4k3/8/8/3Q4/4K3 w - - 0 1", 1), ("8/8/8/4k3/8/8/3Q4/4K3 b - - 0 1", -1)]
+        for fen, sign in rows:
+            e.send("setboard " + fen)
+            e.send("eval")
+            score = int(e.expect(r"^Eval: (-?\d+)$").group(1))
+            self.assertGreater(score * sign, 500, fen)
+        self.quit(e)
+
+    def test_result_lines(self):
+        # (position, lines before "go", opponent moves after each engine move,
+        # the result line). The engine plays the side to move.
+        rows = [
+            ("R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", [], [], "1-0 {White mates}"),
+            ("8/8/8/8/8/6k1/6q1/7K w - - 0 1", [], [], "0-1 {Black mates}"),
+            ("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", [], [], "1/2-1/2 {Stalemate}"),
+            ("6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1", [], [], "1-0 {White mates}"),
+            # The king's forced steps bring the position back a third time.
+            (KING_SHUTTLE, [], ["h8g8", "g8h8", "h8g8", "g8h8"], "1/2-1/2 {Three fold repetition}"),
+            ("1r5k/8/8/2b5/8/8/8/K7 w - - 100 80", [], [], "1/2-1/2 {Fifty moves rule}"),
+            ("7k/8/8/8/8/8/1r6/K7 w - - 0 1", [], [], "1/2-1/2 {Insufficient material}"),
+        ]
+        for fen, setup, replies, result in rows:
+            with self.subTest(fen=fen):
+                e = self.winboard()
+                e.send("new")
+                e.send("force")
+                e.send("setboard " + fen)
+                e.send("sd 4")
+                for line in setup:
+                    e.send(line)
+                e.send("go")
+                for reply in replies:
+                    self.expect_move(e)
+                    e.send(reply)
+                e.expect("^" + result.replace("{", r"\{").replace("}", r"\}") + "$")
+                # The game is over: nothing more is played.
+                self.assertEqual(self.ping(e), [])
+                self.quit(e)
+
+    def test_takeback_after_the_end_plays_on(self):
+        e = self.winboard()
+        e.send("new")
+        e.send("force")
+        e.send("setboard 7k/8/8/8/8/8/1r6/K7 w - - 0 1")
+        e.send("go")
+        self.assertEqual(self.expect_move(e), "a1b2")
+        e.expect(r"^1/2-1/2 \{Insufficient material\}$")
+        e.send("force")
+        e.send("undo")
+        e.send("go")
+        self.assertEqual(self.expect_move(e), "a1b2")
+        e.expect(r"^1/2-1/2 \{Insufficient material\}$")
+        self.quit(e)
+
+    def test_white_and_black_set_the_side_to_move(self):
+        # After 1. e4 a6 2. e5 d5 White may take en passant on d6. A "white"
+        # that changes nothing keeps the right; a real change of side ends it.
+        rows = [(["white"], []), (["black", "white"], ["Illegal move: e5d6"])]
+        for changes, reply in rows:
+            with self.subTest(changes=changes):
+                e = self.winboard()
+                e.send("new")
+                e.send("force")
+                for line in ["e2e4", "a7a6", "e4e5", "d7d5"] + changes + ["e5d6"]:
+                    e.send(line)
+                self.assertEqual(self.ping(e), reply)
+                self.quit(e)
+        # "white" with Black on move hands the move to White.
+        e = self.winboard()
+        e.send("new")
+        e.send("force")
+        e.send("e2e4")
+        e.send("white")
+        e.send("e4e5")
+        self.assertEqual(self.ping(e), [])
+        self.quit(e)
+
+if __name__ == "__main__":
+    run()

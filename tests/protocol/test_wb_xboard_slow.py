@@ -1,0 +1,235 @@
+"""Whole games through xboard 4.9.1 under Xvfb, in match mode with claims
+tested by xboard and no adjudication, so that a game ends only by an engine's
+own claim, resignation, mate or a fault: against Fairy-Max at an incremental
+control with pondering (both colours), at a fixed time per move and at moves per
+period past the first period; Chess960 against a second instance of the
+engine, then a normal game with its castling; analysis of a game file. Slow:
+Release only. Usage as the other scripts; XBOARD_GAMES_OUT=dir keeps the files.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+import unittest
+
+from enginedriver import EngineTest, run
+
+MATCH = ["-testClaims", "true", "-checkMates", "false", "-materialDraws", "false",
+         "-autoCallFlag", "true", "-debug", "-popupExitMessage", "false",
+         "-popupMoveErrors", "false", "-showThinking", "true"]
+# Engine replies xboard reports when it finds a fault in what the engine sent,
+# and the engine's own answers to a command it did not take.
+FAULTS = re.compile(r"(Error|Illegal move|illegal move)")
+
+
+def find(name):
+    for d in os.environ.get("PATH", "").split(os.pathsep) + ["/usr/games", "/usr/bin"]:
+        p = os.path.join(d, name)
+        if os.access(p, os.X_OK):
+            return p
+    return None
+
+
+XBOARD, XVFB, FAIRYMAX = find("xboard"), find("Xvfb"), find("fairymax")
+
+
+class Display:
+    """An X server of its own for one xboard."""
+
+    def __init__(self):
+        r, w = os.pipe()
+        self.proc = subprocess.Popen([XVFB, "-displayfd", str(w), "-screen", "0", "1280x1024x24",
+                                      "-nolisten", "tcp"], pass_fds=(w,),
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(w)
+        with os.fdopen(r) as f:
+            self.name = ":" + f.readline().strip()
+
+    def env(self):
+        """The environment for a program on this display (GTK's xboard reads
+        DISPLAY, not a -display option)."""
+        # Debian puts xboard's helpers (polyglot for UCI engines) in /usr/games.
+        path = os.environ.get("PATH", "") + os.pathsep + "/usr/games"
+        return dict(os.environ, DISPLAY=self.name, PATH=path)
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+def game(folder, binary, args, timeout):
+    """Runs one xboard session in `folder`; returns (status, pgn, debug log,
+    the first engine's log)."""
+    os.makedirs(folder, exist_ok=True)
+    first = os.path.join(folder, "first")
+    second = os.path.join(folder, "second")
+    for d in (first, second):
+        os.makedirs(d, exist_ok=True)
+        with open(os.path.join(d, "zelvar.ini"), "w") as f:
+            f.write("CreateLog: true\n")
+    display = Display()
+    try:
+        cmd = [XBOARD, "-fcp", binary, "-fd", first,
+               "-sd", second, "-sgf", os.path.join(folder, "games.pgn"),
+               "-nameOfDebugFile", os.path.join(folder, "xboard.debug")] + MATCH + args
+        proc = subprocess.run(cmd, cwd=folder, timeout=timeout, env=display.env(),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        status = proc.returncode
+    finally:
+        display.close()
+
+    def read(path):
+        try:
+            with open(path, encoding="latin-1") as f:
+                return f.read()
+        except OSError:
+            return ""
+    logs = [read(os.path.join(first, n)) for n in sorted(os.listdir(first)) if n.startswith("log")]
+    return status, read(os.path.join(folder, "games.pgn")), \
+        read(os.path.join(folder, "xboard.debug")), "\n".join(logs)
+
+
+def results(pgn):
+    """(result, termination comment, number of moves, White, Black) of every game
+    in a PGN."""
+    out = []
+    for game_text in re.split(r"(?=\[Event )", pgn):
+        m = re.search(r'\[Result "([^"]+)"\]', game_text)
+        if not m:
+            continue
+        names = dict(re.findall(r'\[(White|Black) "([^"]*)"\]', game_text))
+        body = game_text[m.end():]
+        moves = re.findall(r"(\d+)\.", re.sub(r"\{[^}]*\}", "", body))
+        comment = re.findall(r"\{([^}]*)\}\s*(?:1-0|0-1|1/2-1/2|\*)\s*$", body.strip())
+        out.append((m.group(1), comment[-1] if comment else "", int(moves[-1]) if moves else 0,
+                    names.get("White", ""), names.get("Black", "")))
+    return out
+
+
+@unittest.skipUnless(XBOARD and XVFB and FAIRYMAX, "xboard, Xvfb and fairymax are needed")
+class XboardGames(EngineTest):
+    # name: (xboard arguments, the engine is first, games, seconds allowed)
+    SESSIONS = {
+        "increment_ponder": (["-mg", "2", "-tc", "1:00", "-inc", "1", "-ponder",
+                              "-scp", FAIRYMAX or ""], 2, 900),
+        # Without pondering: Fairy-Max at a second a move is near its own limit
+        # on a busy machine.
+        "fixed_time": (["-mg", "1", "-st", "0:01", "-xponder", "-scp", FAIRYMAX or ""], 1, 600),
+        "moves_per_period": (["-mg", "1", "-mps", "40", "-tc", "1", "-scp", FAIRYMAX or ""],
+                             1, 600),
+        "chess960_then_normal": None,  # built in the test: needs the binary's path
+    }
+
+    def out_dir(self):
+        keep = os.environ.get("XBOARD_GAMES_OUT")
+        if keep:
+            os.makedirs(keep, exist_ok=True)
+            return keep
+        d = tempfile.mkdtemp(prefix="zelvar-xboard-")
+        self.addCleanup(shutil.rmtree, d, True)
+        return d
+
+    def check(self, name, status, pgn, debug, log, games):
+        games_found = results(pgn)
+        report = "%s: %s" % (name, games_found)
+        print(report)
+        self.assertEqual(len(games_found), games, report + "\n" + debug[-3000:])
+        for result, comment, _, white, black in games_found:
+            self.assertIn(result, ("1-0", "0-1", "1/2-1/2"), report)
+            loser = {"1-0": black, "0-1": white}.get(result, "")
+            if "on time" in comment and not loser.startswith("Zelvar"):
+                continue  # the opponent's flag fell; the engine did nothing wrong
+            for bad in ("time", "illegal", "Illegal", "False", "false", "crash", "stall"):
+                self.assertNotIn(bad, comment, report)
+        # No reply of the engine's to xboard names a fault.
+        engine_out = [l for l in debug.splitlines() if re.match(r"^\d+ <first *: ", l)]
+        faults = [l for l in engine_out if FAULTS.search(l)]
+        self.assertEqual(faults, [], report)
+
+    def test_sessions(self):
+        base = self.out_dir()
+        sessions = dict(self.SESSIONS)
+        sessions["chess960_then_normal"] = (
+            ["-mg", "2", "-tc", "1:00", "-inc", "1", "-variant", "fischerandom",
+             "-scp", self.BINARY], 2, 900)
+        out = {}
+
+        def play(name, spec):
+            args, games, timeout = spec
+            out[name] = game(os.path.join(base, name), self.BINARY, args, timeout)
+
+        threads = [threading.Thread(target=play, args=item) for item in sessions.items()]
+        for t in threads:
+            t.start()
+        for t in threads:
+            t.join()
+        for name, (args, games, _) in sessions.items():
+            with self.subTest(session=name):
+                self.check(name, *out[name], games)
+        # Pondering: the expected reply came, and another did.
+        log = out["increment_ponder"][3]
+        self.assertIn("Search mode switched to normal", log)
+        self.assertRegex(log, r"strMovDuranteBusqueda: \S")
+
+    def test_normal_game_castles_with_e1g1(self):
+        # The opening line castles: xboard sends "e1g1", which a normal game
+        # (unlike a Chess960 one) reads as castling.
+        base = os.path.join(self.out_dir(), "castling")
+        pgn_in = os.path.join(base, "in.pgn")
+        os.makedirs(base, exist_ok=True)
+        with open(pgn_in, "w") as f:
+            f.write('[Event "c"]\n[Result "*"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O Nf6 *\n')
+        status, pgn, debug, log = game(base, self.BINARY, [
+            "-mg", "2", "-st", "0:01", "-scp", FAIRYMAX, "-lgf", pgn_in, "-lgi", "1"], 600)
+        self.check("castling", status, pgn, debug, log, 2)
+        self.assertRegex(debug, r">first *: (usermove )?e1g1")
+
+    def test_analysis_of_a_game_file(self):
+        base = os.path.join(self.out_dir(), "analysis")
+        os.makedirs(base, exist_ok=True)
+        pgn_in = os.path.join(base, "in.pgn")
+        with open(pgn_in, "w") as f:
+            f.write('[Event "a"]\n[Result "1-0"]\n\n1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7# 1-0\n')
+        debug_file = os.path.join(base, "xboard.debug")
+        display = Display()
+        xboard = subprocess.Popen([XBOARD, "-fcp", self.BINARY, "-fd", base,
+                                   "-mode", "AnalyzeFile", "-lgf", pgn_in, "-timeDelay", "1",
+                                   "-debug", "-nameOfDebugFile", debug_file,
+                                   "-popupExitMessage", "false"], cwd=base, env=display.env(),
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            # xboard stays in analysis mode at the end of the file: once the
+            # last move has gone out and been analysed a while, it is closed.
+            deadline = time.monotonic() + 120
+            sent_last = None
+            while time.monotonic() < deadline:
+                time.sleep(0.5)
+                try:
+                    with open(debug_file, encoding="latin-1") as f:
+                        if re.search(r">first *: (usermove )?h5f7", f.read()):
+                            sent_last = sent_last or time.monotonic()
+                except OSError:
+                    pass
+                if sent_last and time.monotonic() - sent_last > 3:
+                    break
+        finally:
+            xboard.terminate()
+            xboard.wait()
+            display.close()
+        with open(os.path.join(base, "xboard.debug"), encoding="latin-1") as f:
+            debug = f.read()
+        engine_out = [l for l in debug.splitlines() if re.match(r"^\d+ <first *: ", l)]
+        self.assertEqual([l for l in engine_out if FAULTS.search(l)], [])
+        self.assertTrue([l for l in engine_out if re.search(r": +\d+ +-?\d+ +\d+ +\d+ ", l)],
+                        "no thinking lines")
+        self.assertFalse([l for l in engine_out if re.search(r": move ", l)])
+        sent = [l for l in debug.splitlines() if re.match(r"^\d+ >first *: ", l)]
+        self.assertTrue([l for l in sent if "analyze" in l])
+
+
+if __name__ == "__main__":
+    run()
