@@ -299,7 +299,7 @@ def plan(args):
         kind, control, games = spec.split(":")
         games = int(games)
         per = args.per
-        used = 0
+        used = args.openings_from
         n = 0
         while games > 0:
             here = min(per, games)
@@ -327,6 +327,8 @@ def main():
     parser.add_argument("matches", nargs="*")
     parser.add_argument("--parallel", type=int, default=4)
     parser.add_argument("--per", type=int, default=4, help="games per xboard instance")
+    parser.add_argument("--openings-from", type=int, default=0,
+                        help="the first opening used, so that a second run plays others")
     parser.add_argument("--summary", action="store_true", help="only summarise OUT")
     args = parser.parse_args()
     if args.summary:
