@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "board/Posicion.h"
 #include "frontend/Config.h"
 #include "frontend/Consola.h"
 #include "frontend/ConsolaLog.h"
@@ -28,11 +29,13 @@ int16_t Dieciseisavos(int32_t centesimos) {
     return static_cast<int16_t>(centesimos * 16 / 100);
 }
 
-// A piece value counts from the next position set up: the material table is
-// rebuilt now, the position's sums when it is set up.
+// A piece value counts at once: the material table is rebuilt, and so are the
+// sums of the position set up, which a "go" without a new "position" searches
+// (sums left at the old values break the position's consistency).
 void ValorPieza(int16_t& destino, int32_t valor) {
     destino = static_cast<int16_t>(valor);
     CEval::IniciarMaterial();
+    gPos.ResetearPiezasBitboards();
 }
 
 bool LogActivo() {

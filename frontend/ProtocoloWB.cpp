@@ -165,6 +165,10 @@ bool CProtocoloWB::PonderTerminando() const {
     return busqueda.abortar || !pendientes.empty() || strMovDuranteBusqueda[0] != '\0';
 }
 
+void CProtocoloWB::EntradaTerminada() {
+    CerrarMotor(0);
+}
+
 void CProtocoloWB::CmdQuit(char** palabras, const char*) {
     pConsola->LimpiarTablaCadenas(palabras);
     CerrarMotor(0);

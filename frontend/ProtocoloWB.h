@@ -17,6 +17,8 @@ class CProtocoloWB : public CProtocolo {
 
     void ProcesarEntrada(const char* linea) override;
     void Nucleo() override;
+    // The GUI is gone: no move, analysis or ponder search can be of use any more.
+    void EntradaTerminada() override;
 
     int versionProtocolo = 1;
     int colorMotor = 0;  // 1 White, 0 Black

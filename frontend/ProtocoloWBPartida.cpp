@@ -78,12 +78,21 @@ void CProtocoloWB::CmdRemove(char**, const char*) {
 
 // The side to move as "white" and "black" set it. A real change also changes
 // the key's side part and ends an en-passant right, so that repetitions and the
-// hash tables see the position as it is.
+// hash tables see the position as it is. The moves before it were made with the
+// other side to move and cannot be taken back from here: the game line starts
+// again, as at a set-up. A side cannot be given the move while it attacks the
+// other king: the search would take the king.
 void CProtocoloWB::CambiarTurno(int turno) {
     if (gPos.turno == turno) return;
+    if (turno ? gPos.EsAtacado(gPos.reyN, 1) : gPos.EsAtacado(gPos.reyB, 0)) {
+        pConsola->EscribirLog("Side to move not changed: the other king is attacked\n");
+        return;
+    }
     gPos.turno = turno;
     gPos.alPaso = SIN_AL_PASO;
     gPos.clave = gPos.ComputarHash();
+    gPos.inicioHistoria = gPos.numHistoria;
+    gPos.historiaJugadas[gPos.numHistoria].clave = gPos.clave;
     PosicionNueva();
 }
 

@@ -329,12 +329,15 @@ TEST_F(Ajustes, NalimovCacheResizesTheCacheAlsoOutOfRange) {
     tablasFinales.hombres = hombres;
 }
 
-TEST_F(Ajustes, PawnValueCountsFromTheNextPosition) {
+TEST_F(Ajustes, PawnValueCountsAtOnce) {
     gPos.NuevaPartida();
     const int antes = gPos.material[1];
     SetOption("setoption name PawnValue value 120");
     EXPECT_EQ(CEval::valorMaterial[PEON_B], 120);
-    EXPECT_EQ(gPos.material[1], antes) << "the position set up before keeps its sums";
+    // A "go" may follow without a new position: its sums must match the board.
+    EXPECT_EQ(gPos.material[1], antes + 8 * 20);
+    std::string diferencia;
+    EXPECT_TRUE(gPos.ComprobarIntegridadTablero(&diferencia)) << diferencia;
     Position("position startpos");
     EXPECT_EQ(gPos.material[1], antes + 8 * 20);
     Position("position fen 4k3/8/8/8/8/8/3P4/4K3 w - - 0 1");

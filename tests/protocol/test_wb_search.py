@@ -185,6 +185,17 @@ class WinBoardSearch(WinBoardTest):
     def starts(self, e):
         return self.log(e).count("## Starting analysis")
 
+    def test_end_of_input_during_a_search_ends_the_engine(self):
+        # An analysis runs until told otherwise, a think at 5 minutes a game for
+        # seconds: neither may outlive the GUI.
+        for start in (["post", "analyze"], ["new", "level 0 5 0", "post", "go"]):
+            e = self.winboard()
+            for line in start:
+                e.send(line)
+            e.expect(THINKING_LINE.pattern, timeout=20)
+            e.close_input()
+            self.assertExit(e, 0, timeout=5)
+
     def test_commands_while_analysing(self):
         # (line, what it prints at once, analysis starts again, perft 1 after "exit")
         rows = [
