@@ -28,14 +28,16 @@ only by mate or an engine's claim, resignation, or a fault.
 import argparse
 import os
 import re
-import shutil
 import statistics
 import subprocess
 import sys
 import threading
 import time
 
-GAMES_DIR = "/usr/games"
+# The GUI tests' helpers: the headless display, program lookup, file reading.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "protocol"))
+from ucitools import find_program  # noqa: E402
+from xdisplay import Display, read_text  # noqa: E402
 
 # Short, common openings in SAN: the games start from these, each one twice.
 OPENINGS = [
@@ -74,29 +76,10 @@ FAULT_REPLY = re.compile(r"Error|Illegal move|illegal move")
 
 
 def program(name):
-    for d in os.environ.get("PATH", "").split(os.pathsep) + [GAMES_DIR, "/usr/bin"]:
-        path = os.path.join(d, name)
-        if os.access(path, os.X_OK):
-            return path
-    sys.exit(name + " not found")
-
-
-class Display:
-    """A headless X server on a display number of its own choosing."""
-
-    def __init__(self):
-        read, write = os.pipe()
-        self.proc = subprocess.Popen(
-            [program("Xvfb"), "-displayfd", str(write), "-screen", "0", "1024x768x24",
-             "-nolisten", "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as f:
-            self.name = ":" + f.readline().strip()
-
-    def close(self):
-        self.proc.terminate()
-        self.proc.wait()
+    found = find_program(name)
+    if found is None:
+        sys.exit(name + " not found")
+    return found
 
 
 def clock_flags(control):
@@ -167,8 +150,7 @@ def run_instance(binary, job, results):
     start = time.time()
     hung = False
     try:
-        env = dict(os.environ, DISPLAY=display.name, HOME=folder,
-                   PATH=os.environ.get("PATH", "") + os.pathsep + GAMES_DIR)
+        env = display.env(HOME=folder)
         proc = subprocess.Popen(command, env=env, cwd=folder, stdout=subprocess.DEVNULL,
                                 stderr=open(os.path.join(folder, "xboard.err"), "w"),
                                 start_new_session=True)
@@ -193,14 +175,6 @@ def game_seconds(control):
     return 2 * (int(seconds) + 100 * int(inc))
 
 
-def read(path):
-    try:
-        with open(path, encoding="latin-1") as f:
-            return f.read()
-    except OSError:
-        return ""
-
-
 def parse_pgn(text):
     """[(tags, last comment, moves)] of every game in a PGN."""
     out = []
@@ -219,20 +193,20 @@ def summarise(folders, stream=sys.stdout):
     """Prints one table row per match (kind and control) and the anomalies."""
     rows = {}
     for folder in sorted(folders):
-        meta = read(os.path.join(folder, "match.txt")).split()
+        meta = read_text(os.path.join(folder, "match.txt")).split()
         if len(meta) < 3:
             continue
         key = (meta[0], meta[1])
         row = rows.setdefault(key, {"planned": 0, "games": [], "anomalies": [], "seconds": [],
                                     "opponent": {}})
         row["planned"] += int(meta[2])
-        status = read(os.path.join(folder, "status.txt"))
+        status = read_text(os.path.join(folder, "status.txt"))
         if "hung True" in status:
             row["anomalies"].append("%s: xboard did not end in time (hang)" % folder)
         m = re.search(r"seconds (\d+)", status)
         if m:
             row["seconds"].append(int(m.group(1)))
-        for tags, end, moves in parse_pgn(read(os.path.join(folder, "games.pgn"))):
+        for tags, end, moves in parse_pgn(read_text(os.path.join(folder, "games.pgn"))):
             engine_white = tags.get("White", "").startswith("Zelvar")
             result = tags.get("Result", "*")
             points = {"1/2-1/2": 0.5, "1-0": 1.0 if engine_white else 0.0,
@@ -245,7 +219,7 @@ def summarise(folders, stream=sys.stdout):
                 who = "the engine" if loser_is_engine else (
                     "the opponent" if points == 1.0 else "a draw")
                 row["anomalies"].append("%s: %s {%s} (%s)" % (folder, result, end, who))
-        debug = read(os.path.join(folder, "xboard.debug"))
+        debug = read_text(os.path.join(folder, "xboard.debug"))
         for line in debug.splitlines():
             m = re.match(r"^\d+ <(first|second) *: (.*)", line)
             if m and FAULT_REPLY.search(m.group(2)):
@@ -257,7 +231,7 @@ def summarise(folders, stream=sys.stdout):
                     said = m.group(2)
                     row["opponent"][said] = row["opponent"].get(said, 0) + 1
         for name in ("first", "second"):
-            for line in read(os.path.join(folder, name, "polyglot.log")).splitlines():
+            for line in read_text(os.path.join(folder, name, "polyglot.log")).splitlines():
                 if re.search(r"Engine->Adapter: .*(Error|Illegal)|POLYGLOT.*(error|Error)", line):
                     row["anomalies"].append("%s: %s polyglot: %s" % (folder, name, line))
 
@@ -295,8 +269,8 @@ def summarise(folders, stream=sys.stdout):
 def plan(args):
     jobs = []
     count = 0
-    for spec in args.matches:
-        kind, control, games = spec.split(":")
+    for match in args.matches:
+        kind, control, games = match.split(":")
         games = int(games)
         per = args.per
         used = args.openings_from

@@ -18,28 +18,11 @@ import unittest
 
 import enginedriver
 from ucitools import find_program
+from xdisplay import Display
 
 # Words of a game's end that mean the GUI ended it for a fault.
 FAULTS = re.compile(r"on time|illegal|forfeit|crash|exit|disconnect",
                     re.IGNORECASE)
-
-
-class Display:
-    """A headless X server on a display number of its own choosing."""
-
-    def __init__(self):
-        read, write = os.pipe()
-        self.proc = subprocess.Popen(
-            [find_program("Xvfb"), "-displayfd", str(write), "-screen", "0", "1024x768x24",
-             "-nolisten", "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as f:
-            self.name = ":" + f.readline().strip()
-
-    def close(self):
-        self.proc.terminate()
-        self.proc.wait()
 
 
 def parse_games(pgn):
@@ -60,8 +43,7 @@ def play_match(binary, opponent, games, control, ponder=False, chess960=False, w
     own = workdir or tempfile.mkdtemp(prefix="zelvar-xboard-")
     display = Display()
     try:
-        env = dict(os.environ, DISPLAY=display.name, HOME=own,
-                   PATH="/usr/games:" + os.environ.get("PATH", ""))
+        env = display.env(HOME=own)
         pgn = os.path.join(own, "games.pgn")
         if "/" in control:
             moves, seconds = control.split("/")

@@ -17,6 +17,8 @@ import time
 import unittest
 
 from enginedriver import EngineTest, run
+from ucitools import find_program
+from xdisplay import Display, read_text
 
 MATCH = ["-testClaims", "true", "-checkMates", "false", "-materialDraws", "false",
          "-autoCallFlag", "true", "-debug", "-popupExitMessage", "false",
@@ -26,39 +28,7 @@ MATCH = ["-testClaims", "true", "-checkMates", "false", "-materialDraws", "false
 FAULTS = re.compile(r"(Error|Illegal move|illegal move)")
 
 
-def find(name):
-    for d in os.environ.get("PATH", "").split(os.pathsep) + ["/usr/games", "/usr/bin"]:
-        p = os.path.join(d, name)
-        if os.access(p, os.X_OK):
-            return p
-    return None
-
-
-XBOARD, XVFB, FAIRYMAX = find("xboard"), find("Xvfb"), find("fairymax")
-
-
-class Display:
-    """An X server of its own for one xboard."""
-
-    def __init__(self):
-        r, w = os.pipe()
-        self.proc = subprocess.Popen([XVFB, "-displayfd", str(w), "-screen", "0", "1280x1024x24",
-                                      "-nolisten", "tcp"], pass_fds=(w,),
-                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(w)
-        with os.fdopen(r) as f:
-            self.name = ":" + f.readline().strip()
-
-    def env(self):
-        """The environment for a program on this display (GTK's xboard reads
-        DISPLAY, not a -display option)."""
-        # Debian puts xboard's helpers (polyglot for UCI engines) in /usr/games.
-        path = os.environ.get("PATH", "") + os.pathsep + "/usr/games"
-        return dict(os.environ, DISPLAY=self.name, PATH=path)
-
-    def close(self):
-        self.proc.terminate()
-        self.proc.wait()
+XBOARD, XVFB, FAIRYMAX = find_program("xboard"), find_program("Xvfb"), find_program("fairymax")
 
 
 def game(folder, binary, args, timeout):
@@ -82,15 +52,9 @@ def game(folder, binary, args, timeout):
     finally:
         display.close()
 
-    def read(path):
-        try:
-            with open(path, encoding="latin-1") as f:
-                return f.read()
-        except OSError:
-            return ""
-    logs = [read(os.path.join(first, n)) for n in sorted(os.listdir(first)) if n.startswith("log")]
-    return status, read(os.path.join(folder, "games.pgn")), \
-        read(os.path.join(folder, "xboard.debug")), "\n".join(logs)
+    logs = [read_text(os.path.join(first, n)) for n in sorted(os.listdir(first)) if n.startswith("log")]
+    return status, read_text(os.path.join(folder, "games.pgn")), \
+        read_text(os.path.join(folder, "xboard.debug")), "\n".join(logs)
 
 
 def results(pgn):
@@ -158,8 +122,8 @@ class XboardGames(EngineTest):
              "-scp", self.BINARY], 2, 900)
         out = {}
 
-        def play(name, spec):
-            args, games, timeout = spec
+        def play(name, session):
+            args, games, timeout = session
             out[name] = game(os.path.join(base, name), self.BINARY, args, timeout)
 
         threads = [threading.Thread(target=play, args=item) for item in sessions.items()]
