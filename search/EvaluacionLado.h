@@ -10,12 +10,12 @@
 
 template <bool blanco>
 struct Lado {
-    static constexpr int PEON = blanco ? PEON_B : PEON_N;
-    static constexpr int CABALLO = blanco ? CABALLO_B : CABALLO_N;
-    static constexpr int TORRE = blanco ? TORRE_B : TORRE_N;
-    static constexpr int DAMA = blanco ? DAMA_B : DAMA_N;
-    static constexpr int ALFIL = blanco ? ALFIL_B : ALFIL_N;
-    static constexpr int PEON_ENEMIGO = blanco ? PEON_N : PEON_B;
+    static constexpr int PEON = CodigoDe(PEON_B, blanco);
+    static constexpr int CABALLO = CodigoDe(CABALLO_B, blanco);
+    static constexpr int TORRE = CodigoDe(TORRE_B, blanco);
+    static constexpr int DAMA = CodigoDe(DAMA_B, blanco);
+    static constexpr int ALFIL = CodigoDe(ALFIL_B, blanco);
+    static constexpr int PEON_ENEMIGO = CodigoDe(PEON_B, !blanco);
     static constexpr int COLOR_ENEMIGO = ColorTurno(!blanco);  // for CPosicion::EsAtacado
     static constexpr int INDICE = IdxCuenta(blanco);           // numPeones, reyInicial
     static constexpr int ENROCADO_CORTO = blanco ? ENROCADO_ECB : ENROCADO_ECN;
