@@ -1,5 +1,6 @@
 # Two commands for a user: `make run` and `make test`. `make` builds build/zelvar
-# alone, as `make run` does, with no GoogleTest needed.
+# alone, as `make run` does, with no GoogleTest needed. Each first installs what
+# it needs and the machine lacks (scripts/setup.sh).
 # BUILD and SANITIZE_BUILD name the build folders, e.g. for a second checkout
 # sharing a disk: make test BUILD=/tmp/zb SANITIZE_BUILD=/tmp/zbs
 JOBS ?= $(shell nproc)
@@ -8,19 +9,27 @@ SANITIZE_BUILD ?= build-sanitize
 # The builds run here treat warnings as errors; a plain cmake build does not.
 CMAKE_FLAGS = -DZELVAR_WERROR=ON
 
-.PHONY: all build build-tests run test test-release test-sanitize clean
+.PHONY: all build build-tests bench run test test-release test-sanitize clean
 
 all: build
 
 build:
+	scripts/setup.sh build
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) -DZELVAR_TESTS=OFF
 	cmake --build $(BUILD) -j $(JOBS) --target zelvar
+
+# The engine and the benchmark programs (build/bench_*), without the tests.
+bench:
+	scripts/setup.sh build
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) -DZELVAR_TESTS=OFF
+	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
 	$(BUILD)/zelvar
 
 # Everything: the engine, the tests and the benchmarks.
 build-tests:
+	scripts/setup.sh tests
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) -DZELVAR_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
@@ -30,6 +39,7 @@ test-release: build-tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-sanitize:
+	scripts/setup.sh tests
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZELVAR_SANITIZE=ON $(CMAKE_FLAGS) -DZELVAR_TESTS=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -L fast

@@ -5,7 +5,7 @@ read from the PGN files and xboard's debug logs (results, terminations, game
 lengths, anomalies). A development tool, not a test.
 
     python3 bench/partidas.py build/zelvar out/ phalanx:40/20:16 toga:40/20:16
-    python3 bench/partidas.py build/zelvar out/ fairymax:60+1:20 ponder:40/20:20 \
+    python3 bench/partidas.py build/zelvar out/ uci:60+1:20 ponder:40/20:20 \
         frc:40/20:20 --parallel 4
     python3 bench/partidas.py --summary out/     # summarise an earlier run
 
@@ -13,7 +13,7 @@ A match is KIND:CONTROL:GAMES. CONTROL is M/S (M moves in S seconds, the
 period repeating) or S+I (S seconds plus I whole seconds a move). KIND:
   phalanx   the engine under WinBoard against Phalanx
   toga      the engine under WinBoard against Toga II (polyglot)
-  fairymax  the engine under UCI (polyglot) against Fairy-Max
+  uci       the engine under UCI (polyglot) against Phalanx
   ponder    the same, both pondering
   frc       the engine under UCI in Chess960 against stockfish (polyglot, one
             thread, Skill Level 1)
@@ -37,6 +37,7 @@ import time
 # The GUI tests' helpers: the headless display, program lookup, file reading.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "protocol"))
 from ucitools import find_program  # noqa: E402
+from xboardsession import PHALANX_ARGS, stockfish_flags  # noqa: E402
 from xdisplay import Display, read_text  # noqa: E402
 
 # Short, common openings in SAN: the games start from these, each one twice.
@@ -105,19 +106,15 @@ def instance_flags(binary, kind, folder):
     adapter = '%s -noini -pg Log=true -pg LogFile=%%fd/polyglot.log -ec "%%fcp" -ed "%%fd"' % polyglot
     flags = ["-fcp", binary, "-fd", first, "-sd", second, "-adapterCommand", adapter,
              "-defaultHashSize", "64"]
-    uci_first = kind in ("fairymax", "ponder", "frc")
+    uci_first = kind in ("uci", "ponder", "frc")
     if uci_first:
         flags += ["-fUCI", "-firstOptions", "CreateLog=1"]
-    if kind == "phalanx":
-        flags += ["-scp", program("phalanx") + " -l- -t 65536"]
+    if kind in ("phalanx", "uci", "ponder"):
+        flags += ["-scp", "%s %s" % (program("phalanx"), PHALANX_ARGS)]
     elif kind == "toga":
         flags += ["-scp", program("toga2"), "-sUCI"]
-    elif kind in ("fairymax", "ponder"):
-        flags += ["-scp", program("fairymax")]
     elif kind == "frc":
-        flags += ["-scp", program("stockfish"), "-sUCI",
-                  "-secondOptions", "Threads=1,Skill Level=1,Move Overhead=300",
-                  "-variant", "fischerandom"]
+        flags += stockfish_flags(program("stockfish")) + ["-variant", "fischerandom"]
     elif kind == "self-wb":
         flags += ["-scp", binary]
         with open(os.path.join(second, "zelvar.ini"), "w") as f:
@@ -226,8 +223,8 @@ def summarise(folders, stream=sys.stdout):
                 if m.group(1) == "first":
                     row["anomalies"].append("%s: the engine said: %s" % (folder, m.group(2)))
                 else:
-                    # Opponents' own complaints (Fairy-Max and Phalanx know no
-                    # "computer" or "result"): counted, not the engine's faults.
+                    # Opponents' own complaints (Phalanx knows no "computer"):
+                    # counted, not the engine's faults.
                     said = m.group(2)
                     row["opponent"][said] = row["opponent"].get(said, 0) + 1
         for name in ("first", "second"):

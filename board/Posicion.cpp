@@ -125,14 +125,3 @@ void CPosicion::PartidaInicial() {
     claveP = ComputarPHash();
     contadorLibro = 0;
 }
-
-void CPosicion::ReflejarTablero() {
-    int reflejado[64];
-    for (int s = 0; s < 64; s++) {
-        const int c = tablero[s];
-        const int destino = (s & 7) + 8 * (7 - s / 8);
-        reflejado[destino] = c == VACIA ? VACIA : CodigoContrario(c);
-    }
-    std::memcpy(tablero, reflejado, sizeof tablero);
-    turno ^= 1;
-}

@@ -173,7 +173,6 @@ class CPosicion {
     // and resets the time control.
     void PartidaInicial();
     void NuevaPartida();
-    void ReflejarTablero();
 
     // Whether one more game move may be added: the callers that add game moves
     // (protocol move lists, the opponent's move) refuse them when this is false.

@@ -64,15 +64,6 @@ TEST(Posicion, NewGameFieldsAndKeys) {
     CConfig::variante = variante;
 }
 
-TEST(Posicion, MirroringTheInitialBoard) {
-    auto pos = NuevaPosicion();
-    int antes[64];
-    std::copy(std::begin(pos->tablero), std::end(pos->tablero), antes);
-    pos->ReflejarTablero();
-    EXPECT_EQ(pos->turno, 0);
-    for (int s = 0; s < 64; s++) EXPECT_EQ(pos->tablero[s], antes[s]);
-}
-
 // The check names what differs from the board array.
 TEST(Posicion, IntegrityCheckNamesTheFirstDifference) {
     auto pos = NuevaPosicion();

@@ -27,8 +27,8 @@ class States(EngineTest):
     (or by the command itself); a row checks what the command printed before
     the next "readyok" and what it changed."""
 
-    # How a state is entered: the lines sent. "thinking" needs a search that
-    # runs long enough for the command to reach it.
+    # How a state is entered: the lines sent. "thinking" is a search that
+    # runs long enough for every command to reach it.
     STATES = {
         "idle": [],
         "thinking": ["position startpos", "go movetime 60000"],
@@ -47,8 +47,9 @@ class States(EngineTest):
         # A search still running answers "readyok" at once.
         e.send("isready")
         e.expect(r"^readyok$")
-        if state == "thinking" and answers(e.lines):
-            self.skipTest("the search ended before a command could reach it")
+        # A search of a minute from the initial position has not answered yet.
+        if state == "thinking":
+            self.assertEqual(answers(e.lines), [], e.transcript())
         return e
 
     def command(self, e, line, until=None):

@@ -1,29 +1,26 @@
 """Whole games through a real GUI: xboard 4.9.1 in match mode under its own
 headless X server, with polyglot as the engine's UCI adapter, against
-Fairy-Max (with and without pondering) and against stockfish in Chess960.
-Every game must end with a result, with no time forfeit, illegal move or
-crash. Slow: a few minutes.
+Phalanx (with and without pondering) and against stockfish in Chess960, also
+through polyglot. Every game must end with a result, with no time forfeit,
+illegal move or crash; a game the opponent spoils fails naming it. Slow: a few
+minutes.
 
 Also a tool for longer matches by hand:
-    python3 test_uci_xboard_slow.py build/zelvar --match fairymax 20 40/20
+    python3 test_uci_xboard_slow.py build/zelvar --match phalanx 20 40/20
 """
 
 import os
 import re
 import shutil
-import subprocess
 import sys
 import tempfile
 import unittest
 
 import enginedriver
 from ucitools import find_program
-from xdisplay import Display
-
-# Words of a game's end that mean the GUI ended it for a fault.
-FAULTS = re.compile(r"on time|illegal|forfeit|crash|exit|disconnect",
-                    re.IGNORECASE)
-
+from xboardsession import (FAULT_END, PHALANX_ARGS, STOCKFISH_OPTIONS, opponent_fault,
+                           run_xboard, stockfish_flags)
+from xdisplay import Display, read_text
 
 def parse_games(pgn):
     """[(tags, termination text)] of a PGN file's games."""
@@ -37,9 +34,10 @@ def parse_games(pgn):
 
 
 def play_match(binary, opponent, games, control, ponder=False, chess960=False, workdir=None):
-    """Runs one xboard match; returns the PGN text and polyglot's log of what
-    went to and came from the engine. `control` is "M/S" (M moves in S
-    seconds) or "S+I" (S seconds plus I whole seconds a move)."""
+    """Runs one xboard match; returns the PGN text and the polyglot logs of
+    what went to and came from the engine and, for stockfish, the opponent.
+    `control` is "M/S" (M moves in S seconds) or "S+I" (S seconds plus I whole
+    seconds a move)."""
     own = workdir or tempfile.mkdtemp(prefix="zelvar-xboard-")
     display = Display()
     try:
@@ -52,16 +50,22 @@ def play_match(binary, opponent, games, control, ponder=False, chess960=False, w
         else:
             seconds, inc = control.split("+")
             clock = ["-tc", "%d" % (int(seconds) // 60), "-inc", inc]
-        adapter_log = os.path.join(own, "polyglot.log")
-        adapter = '%s -noini -pg Log=true -pg LogFile=%s -ec "%%fcp" -ed "%%fd"' % (
-            find_program("polyglot"), adapter_log)
+        # %fcp and %fd stand for each engine's own command and folder, so each
+        # polyglot keeps its own log.
+        first, second = os.path.join(own, "first"), os.path.join(own, "second")
+        for d in (first, second):
+            os.makedirs(d, exist_ok=True)
+        adapter = '%s -noini -pg Log=true -pg LogFile=%%fd/polyglot.log -ec "%%fcp" -ed "%%fd"' % (
+            find_program("polyglot"))
         command = [find_program("xboard"), "-mg", str(games), *clock,
-                   "-fcp", binary, "-fUCI", "-fd", own, "-adapterCommand", adapter,
+                   "-fcp", binary, "-fUCI", "-fd", first, "-sd", second,
+                   "-adapterCommand", adapter,
                    "-sgf", pgn, "-saveSettingsOnExit", "false", "-popupExitMessage", "false",
                    "-debug", "-nameOfDebugFile", os.path.join(own, "xboard.debug")]
         if opponent == "stockfish":
-            command += ["-scp", find_program("stockfish"), "-sUCI",
-                        "-secondOptions", "Threads=1,Skill Level=1,Move Overhead=300"]
+            command += stockfish_flags(find_program("stockfish"))
+        elif opponent == "phalanx":
+            command += ["-scp", "%s %s" % (find_program("phalanx"), PHALANX_ARGS)]
         else:
             command += ["-scp", find_program(opponent)]
         if ponder:
@@ -69,12 +73,9 @@ def play_match(binary, opponent, games, control, ponder=False, chess960=False, w
         if chess960:
             command += ["-variant", "fischerandom"]
         limit = 600 + games * 400
-        subprocess.run(command, env=env, cwd=own, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, timeout=limit)
-        with open(pgn) as f:
-            games_text = f.read()
-        with open(adapter_log, encoding="latin-1") as f:
-            return games_text, f.read()
+        run_xboard(command, env, own, limit, opponent)
+        return (read_text(pgn), read_text(os.path.join(first, "polyglot.log")),
+                read_text(os.path.join(second, "polyglot.log")))
     finally:
         display.close()
         if workdir is None:
@@ -98,28 +99,34 @@ class XboardMatches(unittest.TestCase):
     BINARY = None
 
     def setUp(self):
-        for name in ["xboard", "polyglot", "Xvfb", "fairymax", "stockfish"]:
+        for name in ["xboard", "polyglot", "Xvfb", "phalanx", "stockfish"]:
             if find_program(name) is None:
                 self.skipTest(name + " is not installed")
 
     def check(self, pgn, expected):
         games = parse_games(pgn)
+        # The opponent's faults first, so that a red run says whose they were.
+        for tags, end in games:
+            blame = opponent_fault(tags.get("Result"), end, tags.get("White", ""),
+                                   tags.get("Black", ""))
+            if blame:
+                self.fail(blame + "\n" + pgn)
         self.assertEqual(len(games), expected, pgn)
         for tags, end in games:
             self.assertIn(tags.get("Result"), ["1-0", "0-1", "1/2-1/2"], pgn)
-            self.assertNotRegex(end, FAULTS, pgn)
+            self.assertNotRegex(end, FAULT_END, pgn)
         points, n = score(games)
         print("\n%s: Zelvar %.1f / %d" % (self.id().split(".")[-1], points, n), file=sys.stderr)
         for tags, end in games:
             print("  %s - %s %s {%s}" % (tags.get("White"), tags.get("Black"),
                                          tags.get("Result"), end), file=sys.stderr)
 
-    def test_two_games_against_fairymax(self):
-        pgn, _ = play_match(self.BINARY, "fairymax", 2, "40/20")
+    def test_two_games_against_phalanx(self):
+        pgn, _, _ = play_match(self.BINARY, "phalanx", 2, "40/20")
         self.check(pgn, 2)
 
-    def test_two_games_pondering_against_fairymax(self):
-        pgn, log = play_match(self.BINARY, "fairymax", 2, "40/20", ponder=True)
+    def test_two_games_pondering_against_phalanx(self):
+        pgn, log, _ = play_match(self.BINARY, "phalanx", 2, "40/20", ponder=True)
         self.check(pgn, 2)
         # The adapter did ponder: it sent both ways of ending a ponder search.
         for sent in [r"Adapter->Engine: go .*ponder", r"Adapter->Engine: ponderhit",
@@ -127,9 +134,16 @@ class XboardMatches(unittest.TestCase):
             self.assertRegex(log, sent)
 
     def test_two_chess960_games_against_stockfish(self):
-        pgn, log = play_match(self.BINARY, "stockfish", 2, "40/20", chess960=True)
+        pgn, log, opponent_log = play_match(self.BINARY, "stockfish", 2, "40/20", chess960=True)
         self.check(pgn, 2)
         self.assertRegex(log, r"Adapter->Engine: setoption name UCI_Chess960 value true")
+        # The opponent's settings reached stockfish itself; one thread is its
+        # default, which polyglot then leaves alone.
+        for name, value in (o.split("=") for o in STOCKFISH_OPTIONS.split(",")):
+            self.assertRegex(opponent_log, r"Adapter->Engine: setoption name %s value %s"
+                             % (name, value))
+        self.assertRegex(opponent_log, r"(setting the number of cores to 1|"
+                         r"setoption name Threads value 1)")
 
 
 def main():
@@ -138,10 +152,10 @@ def main():
         i = sys.argv.index("--match")
         opponent, games, control = sys.argv[i + 1], int(sys.argv[i + 2]), sys.argv[i + 3]
         flags = sys.argv[i + 4:]
-        pgn, _ = play_match(os.path.abspath(sys.argv[1]), opponent, games, control,
-                            ponder="ponder" in flags, chess960="960" in flags)
+        pgn, _, _ = play_match(os.path.abspath(sys.argv[1]), opponent, games, control,
+                               ponder="ponder" in flags, chess960="960" in flags)
         parsed = parse_games(pgn)
-        faults = [end for _, end in parsed if FAULTS.search(end)]
+        faults = [end for _, end in parsed if FAULT_END.search(end)]
         unfinished = [t for t, _ in parsed if t.get("Result") not in ("1-0", "0-1", "1/2-1/2")]
         points, n = score(parsed)
         print("Zelvar %.1f / %d; faults %d; unfinished %d" % (points, n, len(faults),

@@ -51,7 +51,7 @@ class WinBoardGame(WinBoardTest):
             ("hint", ["Error (Unknown command): hint", ""]),
             ("draw", ["Error (Unknown command): draw", ""]),
             ("playother", ["Error (Unknown command): playother", ""]),
-            ("name Fairy-Max", []),
+            ("name Phalanx XXV", []),
             ("ics -", []),
             ("computer", []),
             ("rating 2000 1900", []),

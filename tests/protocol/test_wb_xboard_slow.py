@@ -1,10 +1,11 @@
 """Whole games through xboard 4.9.1 under Xvfb, in match mode with claims
 tested by xboard and no adjudication, so that a game ends only by an engine's
-own claim, resignation, mate or a fault: against Fairy-Max at an incremental
-control with pondering (both colours), at a fixed time per move and at moves per
-period past the first period; Chess960 against a second instance of the
-engine, then a normal game with its castling; analysis of a game file. Slow:
-Release only. Usage as the other scripts; XBOARD_GAMES_OUT=dir keeps the files.
+own claim, resignation, mate or a fault: against Phalanx at an incremental
+control with pondering (both colours) and at moves per period past the first
+period, against stockfish (through polyglot) at a fixed time per move; Chess960 against a second instance of the
+engine, then a normal game with its castling; analysis of a game file. A game
+the opponent spoils fails naming it. Slow: Release only. Usage as the other
+scripts; XBOARD_GAMES_OUT=dir keeps the files.
 """
 
 import os
@@ -18,6 +19,7 @@ import unittest
 
 from enginedriver import EngineTest, run
 from ucitools import find_program
+from xboardsession import PHALANX_ARGS, Hung, opponent_fault, run_xboard, stockfish_flags
 from xdisplay import Display, read_text
 
 MATCH = ["-testClaims", "true", "-checkMates", "false", "-materialDraws", "false",
@@ -28,12 +30,18 @@ MATCH = ["-testClaims", "true", "-checkMates", "false", "-materialDraws", "false
 FAULTS = re.compile(r"(Error|Illegal move|illegal move)")
 
 
-XBOARD, XVFB, FAIRYMAX = find_program("xboard"), find_program("Xvfb"), find_program("fairymax")
+XBOARD, XVFB = find_program("xboard"), find_program("Xvfb")
+PHALANX, STOCKFISH, POLYGLOT = find_program("phalanx"), find_program("stockfish"), find_program("polyglot")
+PHALANX_FLAGS = ["-scp", "%s %s" % (PHALANX, PHALANX_ARGS)]
+# Phalanx takes a time per move as an average and overruns it by seconds;
+# stockfish keeps it. xboard starts it through polyglot, its UCI adapter.
+STOCKFISH_FLAGS = stockfish_flags(STOCKFISH)
 
 
-def game(folder, binary, args, timeout):
-    """Runs one xboard session in `folder`; returns (status, pgn, debug log,
-    the first engine's log)."""
+def game(folder, binary, args, timeout, opponent):
+    """Runs one xboard session in `folder` against the program named
+    `opponent`; returns (xboard's exit status, or the text of a hang, pgn,
+    debug log, the first engine's log)."""
     os.makedirs(folder, exist_ok=True)
     first = os.path.join(folder, "first")
     second = os.path.join(folder, "second")
@@ -46,9 +54,10 @@ def game(folder, binary, args, timeout):
         cmd = [XBOARD, "-fcp", binary, "-fd", first,
                "-sd", second, "-sgf", os.path.join(folder, "games.pgn"),
                "-nameOfDebugFile", os.path.join(folder, "xboard.debug")] + MATCH + args
-        proc = subprocess.run(cmd, cwd=folder, timeout=timeout, env=display.env(),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        status = proc.returncode
+        try:
+            status = run_xboard(cmd, display.env(), folder, timeout, opponent)
+        except Hung as hang:
+            status = str(hang)
     finally:
         display.close()
 
@@ -74,17 +83,18 @@ def results(pgn):
     return out
 
 
-@unittest.skipUnless(XBOARD and XVFB and FAIRYMAX, "xboard, Xvfb and fairymax are needed")
+@unittest.skipUnless(XBOARD and XVFB and PHALANX and STOCKFISH and POLYGLOT,
+                     "xboard, Xvfb, phalanx, stockfish and polyglot are needed")
 class XboardGames(EngineTest):
-    # name: (xboard arguments, the engine is first, games, seconds allowed)
+    # name: (xboard arguments, the engine is first, games, seconds allowed,
+    # the opponent's process name)
     SESSIONS = {
-        "increment_ponder": (["-mg", "2", "-tc", "1:00", "-inc", "1", "-ponder",
-                              "-scp", FAIRYMAX or ""], 2, 900),
-        # Without pondering: Fairy-Max at a second a move is near its own limit
-        # on a busy machine.
-        "fixed_time": (["-mg", "1", "-st", "0:01", "-xponder", "-scp", FAIRYMAX or ""], 1, 600),
-        "moves_per_period": (["-mg", "1", "-mps", "40", "-tc", "1", "-scp", FAIRYMAX or ""],
-                             1, 600),
+        "increment_ponder": (["-mg", "2", "-tc", "1:00", "-inc", "1", "-ponder"] + PHALANX_FLAGS,
+                             2, 900, "phalanx"),
+        "fixed_time": (["-mg", "1", "-st", "0:01", "-xponder"] + STOCKFISH_FLAGS, 1, 600,
+                       "stockfish"),
+        "moves_per_period": (["-mg", "1", "-mps", "40", "-tc", "1"] + PHALANX_FLAGS, 1, 600,
+                             "phalanx"),
         "chess960_then_normal": None,  # built in the test: needs the binary's path
     }
 
@@ -101,12 +111,17 @@ class XboardGames(EngineTest):
         games_found = results(pgn)
         report = "%s: %s" % (name, games_found)
         print(report)
+        if isinstance(status, str):
+            self.fail("%s: %s\n%s" % (name, status, debug[-3000:]))
+        # The opponent's faults first, so that a red run says whose they were.
+        for result, comment, _, white, black in games_found:
+            blame = opponent_fault(result, comment, white, black)
+            if blame:
+                self.fail("%s: %s" % (name, blame))
+        self.assertEqual(status, 0, "%s: xboard's exit status\n%s" % (report, debug[-3000:]))
         self.assertEqual(len(games_found), games, report + "\n" + debug[-3000:])
         for result, comment, _, white, black in games_found:
             self.assertIn(result, ("1-0", "0-1", "1/2-1/2"), report)
-            loser = {"1-0": black, "0-1": white}.get(result, "")
-            if "on time" in comment and not loser.startswith("Zelvar"):
-                continue  # the opponent's flag fell; the engine did nothing wrong
             for bad in ("time", "illegal", "Illegal", "False", "false", "crash", "stall"):
                 self.assertNotIn(bad, comment, report)
         # No reply of the engine's to xboard names a fault.
@@ -119,19 +134,19 @@ class XboardGames(EngineTest):
         sessions = dict(self.SESSIONS)
         sessions["chess960_then_normal"] = (
             ["-mg", "2", "-tc", "1:00", "-inc", "1", "-variant", "fischerandom",
-             "-scp", self.BINARY], 2, 900)
+             "-scp", self.BINARY], 2, 900, "zelvar")
         out = {}
 
         def play(name, session):
-            args, games, timeout = session
-            out[name] = game(os.path.join(base, name), self.BINARY, args, timeout)
+            args, games, timeout, opponent = session
+            out[name] = game(os.path.join(base, name), self.BINARY, args, timeout, opponent)
 
         threads = [threading.Thread(target=play, args=item) for item in sessions.items()]
         for t in threads:
             t.start()
         for t in threads:
             t.join()
-        for name, (args, games, _) in sessions.items():
+        for name, (_, games, _, _) in sessions.items():
             with self.subTest(session=name):
                 self.check(name, *out[name], games)
         # Pondering: the expected reply came, and another did.
@@ -148,7 +163,8 @@ class XboardGames(EngineTest):
         with open(pgn_in, "w") as f:
             f.write('[Event "c"]\n[Result "*"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O Nf6 *\n')
         status, pgn, debug, log = game(base, self.BINARY, [
-            "-mg", "2", "-st", "0:01", "-scp", FAIRYMAX, "-lgf", pgn_in, "-lgi", "1"], 600)
+            "-mg", "2", "-st", "0:01", "-lgf", pgn_in, "-lgi", "1"] + STOCKFISH_FLAGS, 600,
+            "stockfish")
         self.check("castling", status, pgn, debug, log, 2)
         self.assertRegex(debug, r">first *: (usermove )?e1g1")
 

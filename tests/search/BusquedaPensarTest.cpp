@@ -180,4 +180,40 @@ TEST(BusquedaPensar, ElLibroContestaAntes) {
     CConfig::usarLibro = usar;
 }
 
+// The expected reply comes from the table, whose move test does not look at
+// the king: a stored reply that would leave the king in check is dropped.
+TEST(BusquedaPensar, LaRespuestaIlegalDeLaTablaNoSeEspera) {
+    FuentesGuionadas fuentes;
+    // Nxd4 wins the queen; after it the knight on e7 is pinned by the rook.
+    gPos.LeerFen("4k3/pp2n3/8/8/3q4/5N2/PP6/4R1K1 w - - 0 1");
+    const CMove captura = Mov("f3d4");
+    gPos.Hacer(&captura, 0);
+    CMove lista[MAX_MOVS_LISTA];
+    CMove clavada = NO_MOV;  // pseudo-legal, not legal
+    for (int i = 0, n = gPos.GenerarMovimientos(lista); i < n; i++)
+        if (gPos.Mov2Coord(lista[i]) == "e7c6") clavada = lista[i];
+    const uint64_t clave = gPos.clave;
+    ASSERT_TRUE(gPos.MovValido(clavada));
+    ASSERT_FALSE(gPos.MovValidoLento(clavada));
+    gPos.Deshacer();
+    // Stored deepest and with the age the search is about to take, so that
+    // the search keeps it.
+    const uint8_t edad = tablaHash.edad;
+    tablaHash.edad = edad >= CTablaHash::EDAD_MAXIMA ? 1 : static_cast<uint8_t>(edad + 1);
+    tablaHash.Guardar(clave, 0, -900, EXACTO, clavada, 0, CTablaHash::PROF_MAXIMA);
+    tablaHash.edad = edad;
+
+    testing::internal::CaptureStdout();
+    const CMove m = Pensar(PENSANDO, 5);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(gPos.Mov2Coord(m), "f3d4");
+    gPos.Hacer(&m, 0);
+    ASSERT_EQ(tablaHash.ObtenerMov(gPos), clavada);  // the table still offers it
+    EXPECT_NE(busqueda.movPonder, clavada);
+    if (busqueda.movPonder != NO_MOV) {
+        EXPECT_TRUE(gPos.MovValidoLento(busqueda.movPonder));
+    }
+    gPos.Deshacer();
+}
+
 }  // namespace

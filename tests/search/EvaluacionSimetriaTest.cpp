@@ -2,6 +2,8 @@
 // its colour-mirrored twin does from its own.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/board/PosicionPrueba.h"
 #include "tests/search/EvaluacionComun.h"
 
@@ -9,6 +11,40 @@ namespace {
 
 int Alfiles(const CPosicion& p, int codigo) {
     return PopCount(p.bitboardPieza[codigo]);
+}
+
+// A FEN's board, side to move, castling rights and en passant square.
+std::string Situacion(const CPosicion& p) {
+    const std::string fen = p.GenerarFen();
+    size_t fin = 0;
+    for (int campos = 0; campos < 4 && fin != std::string::npos; campos++)
+        fin = fen.find(' ', fin + 1);
+    return fen.substr(0, fin);
+}
+
+// The twin the comparisons rest on really is the mirror image: asymmetric
+// positions against their mirrored FENs, read by the FEN reader.
+TEST(EvaluacionSimetria, LaGemelaEsLaImagenEspecular) {
+    const struct {
+        const char* fen;
+        const char* espejo;
+    } casos[] = {
+        {"rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1",
+         "rnbqkbnr/pppp1ppp/8/4p3/8/8/PPPPPPPP/RNBQKBNR w KQkq e6 0 1"},
+        {"r3k2r/8/8/8/8/8/8/R3K3 w Qkq - 0 1", "r3k3/8/8/8/8/8/8/R3K2R b KQq - 0 1"},
+        {"4k3/8/8/8/8/8/1N6/4K2Q w - - 0 1", "4k2q/1n6/8/8/8/8/8/4K3 b - - 0 1"},
+    };
+    auto pos = NuevaPosicion();
+    auto espejo = NuevaPosicion();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fen);
+        ASSERT_TRUE(pos->LeerFen(c.fen));
+        ASSERT_TRUE(espejo->LeerFen(c.espejo));
+        const auto gemela = Gemela(*pos);
+        EXPECT_EQ(Situacion(*gemela), Situacion(*espejo));
+        EXPECT_EQ(gemela->clave, espejo->clave);
+        EXPECT_EQ(gemela->claveP, espejo->claveP);
+    }
 }
 
 TEST(EvaluacionSimetria, PartidasAleatorias) {
