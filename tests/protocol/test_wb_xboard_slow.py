@@ -2,10 +2,11 @@
 tested by xboard and no adjudication, so that a game ends only by an engine's
 own claim, resignation, mate or a fault: against Phalanx at an incremental
 control with pondering (both colours) and at moves per period past the first
-period, against stockfish (through polyglot) at a fixed time per move; Chess960 against a second instance of the
-engine, then a normal game with its castling; analysis of a game file. A game
-the opponent spoils fails naming it. Slow: Release only. Usage as the other
-scripts; XBOARD_GAMES_OUT=dir keeps the files.
+period, against stockfish (through polyglot) at a fixed time per move;
+Chess960 against a second instance of the engine, then a normal game with its
+castling against stockfish; analysis of a game file. A game the opponent
+spoils fails naming it. Slow: Release only. Usage as the other scripts;
+XBOARD_GAMES_OUT=dir keeps the files.
 """
 
 import os
@@ -31,7 +32,8 @@ FAULTS = re.compile(r"(Error|Illegal move|illegal move)")
 
 
 XBOARD, XVFB = find_program("xboard"), find_program("Xvfb")
-PHALANX, STOCKFISH, POLYGLOT = find_program("phalanx"), find_program("stockfish"), find_program("polyglot")
+PHALANX, STOCKFISH = find_program("phalanx"), find_program("stockfish")
+POLYGLOT = find_program("polyglot")
 PHALANX_FLAGS = ["-scp", "%s %s" % (PHALANX, PHALANX_ARGS)]
 # Phalanx takes a time per move as an average and overruns it by seconds;
 # stockfish keeps it. xboard starts it through polyglot, its UCI adapter.
