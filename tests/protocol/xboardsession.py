@@ -19,10 +19,17 @@ PHALANX_ARGS = "-l- -t 65536"
 STOCKFISH_OPTIONS = "Skill Level=1,Move Overhead=300"
 
 
+# stockfish searches a node budget, not the clock: xboard sends polyglot "nps"
+# and polyglot asks for "go nodes", which a loaded machine cannot make it
+# overrun (by wall time it flags at a second a move under load).
+STOCKFISH_NPS = "50000"
+
+
 def stockfish_flags(program):
     """xboard's flags for stockfish as the second program: one thread, a
-    low Skill Level and a margin on its clock."""
-    return ["-scp", program or "", "-sUCI", "-smpCores", "1", "-secondOptions", STOCKFISH_OPTIONS]
+    low Skill Level, a margin on its clock and a node budget per move."""
+    return ["-scp", program or "", "-sUCI", "-smpCores", "1", "-secondOptions", STOCKFISH_OPTIONS,
+            "-secondNPS", STOCKFISH_NPS]
 
 # A game's last comment that tells of a fault rather than of play: a flag,
 # an illegal move or false claim, a program that exited or took no input.
