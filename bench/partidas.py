@@ -37,7 +37,7 @@ import time
 # The GUI tests' helpers: the headless display, program lookup, file reading.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "protocol"))
 from ucitools import find_program  # noqa: E402
-from xboardsession import PHALANX_ARGS, stockfish_flags  # noqa: E402
+from xboardsession import PHALANX_ARGS  # noqa: E402
 from xdisplay import Display, read_text  # noqa: E402
 
 # Short, common openings in SAN: the games start from these, each one twice.
@@ -114,7 +114,10 @@ def instance_flags(binary, kind, folder):
     elif kind == "toga":
         flags += ["-scp", program("toga2"), "-sUCI"]
     elif kind == "frc":
-        flags += stockfish_flags(program("stockfish")) + ["-variant", "fischerandom"]
+        # Threads comes through xboard's "cores" (polyglot lists no Threads
+        # option); a real clock here, unlike the tests' stockfish.
+        flags += ["-scp", program("stockfish"), "-sUCI", "-smpCores", "1",
+                  "-secondOptions", "Skill Level=1,Move Overhead=300", "-variant", "fischerandom"]
     elif kind == "self-wb":
         flags += ["-scp", binary]
         with open(os.path.join(second, "zelvar.ini"), "w") as f:

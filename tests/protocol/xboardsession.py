@@ -15,21 +15,18 @@ PHALANX_ARGS = "-l- -t 65536"
 # stockfish through polyglot: xboard sends these as "option" lines once
 # polyglot has listed stockfish's options, and polyglot passes them on as
 # setoption. Threads is not among them: polyglot sets it from xboard's
-# "cores" command (-smpCores).
-STOCKFISH_OPTIONS = "Skill Level=1,Move Overhead=300"
-
-
-# stockfish searches a node budget, not the clock: xboard sends polyglot "nps"
-# and polyglot asks for "go nodes", which a loaded machine cannot make it
-# overrun (by wall time it flags at a second a move under load).
-STOCKFISH_NPS = "50000"
+# "cores" command (-smpCores). With nodestime stockfish counts a node as a
+# millisecond: it answers in a few milliseconds whatever the clock says, so a
+# loaded machine cannot make it lose on time (at a second a move it does, by
+# wall time or by xboard's nps).
+STOCKFISH_OPTIONS = "Skill Level=1,nodestime=1"
 
 
 def stockfish_flags(program):
     """xboard's flags for stockfish as the second program: one thread, a
-    low Skill Level, a margin on its clock and a node budget per move."""
-    return ["-scp", program or "", "-sUCI", "-smpCores", "1", "-secondOptions", STOCKFISH_OPTIONS,
-            "-secondNPS", STOCKFISH_NPS]
+    low Skill Level and a clock of nodes."""
+    return ["-scp", program or "", "-sUCI", "-smpCores", "1", "-secondOptions", STOCKFISH_OPTIONS]
+
 
 # A game's last comment that tells of a fault rather than of play: a flag,
 # an illegal move or false claim, a program that exited or took no input.
