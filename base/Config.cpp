@@ -1,5 +1,5 @@
 // The settings' built-in defaults.
-#include "frontend/Config.h"
+#include "base/Config.h"
 
 uint32_t CConfig::maxHash = 1;
 uint32_t CConfig::maxPHash = 1;

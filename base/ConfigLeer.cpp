@@ -6,10 +6,10 @@
 #include <limits>
 #include <string>
 
-#include "frontend/Config.h"
-#include "frontend/Consola.h"
-#include "frontend/ConsolaLog.h"
-#include "search/Evaluacion.h"
+#include "base/Config.h"
+#include "base/Consola.h"
+#include "base/ConsolaLog.h"
+#include "eval/Evaluacion.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The console's life and its output: standard output and the log.
-#include "frontend/Consola.h"
+#include "base/Consola.h"
 
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
 
-#include "frontend/ConsolaLog.h"
-#include "frontend/Protocolo.h"
+#include "base/ConsolaLog.h"
+#include "protocol/Protocolo.h"
 
 CConsola* consola = nullptr;
 

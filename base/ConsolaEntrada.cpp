@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frontend/Consola.h"
-#include "frontend/ConsolaLog.h"
-#include "frontend/Plataforma.h"
-#include "frontend/Protocolo.h"
+#include "base/Consola.h"
+#include "base/ConsolaLog.h"
+#include "base/Plataforma.h"
+#include "protocol/Protocolo.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Opening, writing and closing the log file.
-#include "frontend/ConsolaLog.h"
+#include "base/ConsolaLog.h"
 
 #include <cerrno>
 #include <ctime>
 
-#include "frontend/Config.h"
-#include "frontend/Consola.h"
-#include "frontend/Plataforma.h"
+#include "base/Config.h"
+#include "base/Consola.h"
+#include "base/Plataforma.h"
 
 CConsolaLog::~CConsolaLog() {
     Desactivar();

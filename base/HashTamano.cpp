@@ -1,8 +1,8 @@
 // The hash tables' allocation log lines and their fatal failure.
-#include "search/HashTamano.h"
+#include "base/HashTamano.h"
 
-#include "frontend/Consola.h"
-#include "frontend/Zelvar.h"
+#include "base/Consola.h"
+#include "protocol/Zelvar.h"
 
 void AvisarTablaAlojada(const CFormaTabla& forma, uint32_t elementos) {
     if (consola != nullptr)

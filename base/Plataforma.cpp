@@ -1,5 +1,5 @@
 // Input readiness with select, and the hooks this platform leaves empty.
-#include "frontend/Plataforma.h"
+#include "base/Plataforma.h"
 
 #include <sys/select.h>
 #include <unistd.h>

@@ -7,12 +7,12 @@
 #include <cstdint>
 
 #include "board/Posicion.h"
-#include "frontend/Config.h"
+#include "base/Config.h"
 #include "search/Busqueda.h"
-#include "search/EHash.h"
-#include "search/Estadisticas.h"
+#include "eval/EHash.h"
+#include "eval/Estadisticas.h"
 #include "search/Hash.h"
-#include "search/PHash.h"
+#include "eval/PHash.h"
 #include "search/Tiempo.h"
 
 namespace firma {

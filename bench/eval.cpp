@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "board/Posicion.h"
-#include "frontend/Config.h"
-#include "frontend/Zelvar.h"
-#include "search/EHash.h"
-#include "search/Estadisticas.h"
-#include "search/Evaluacion.h"
-#include "search/PHash.h"
+#include "base/Config.h"
+#include "protocol/Zelvar.h"
+#include "eval/EHash.h"
+#include "eval/Estadisticas.h"
+#include "eval/Evaluacion.h"
+#include "eval/PHash.h"
 #include "tests/board/JuegosComun.h"
 
 namespace {

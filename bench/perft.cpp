@@ -10,8 +10,8 @@
 #include <cstdlib>
 
 #include "board/Posicion.h"
-#include "frontend/Config.h"
-#include "frontend/Zelvar.h"
+#include "base/Config.h"
+#include "protocol/Zelvar.h"
 #include "search/Busqueda.h"
 
 int main(int argc, char** argv) {

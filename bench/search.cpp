@@ -12,8 +12,8 @@
 
 #include "bench/BusquedaFirma.h"
 #include "bench/Stockfish.h"
-#include "frontend/Consola.h"
-#include "frontend/Zelvar.h"
+#include "base/Consola.h"
+#include "protocol/Zelvar.h"
 
 namespace {
 

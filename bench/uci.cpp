@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "board/Posicion.h"
-#include "frontend/Consola.h"
-#include "frontend/ProtocoloUCI.h"
-#include "frontend/Zelvar.h"
+#include "base/Consola.h"
+#include "protocol/ProtocoloUCI.h"
+#include "protocol/Zelvar.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "board/Random.h"
-#include "frontend/Config.h"
-#include "search/EvaluacionMaterial.h"
+#include "base/Config.h"
+#include "board/EvaluacionMaterial.h"
 #include "search/NuevaPartida.h"
 
 CPosicion gPos;

@@ -5,7 +5,7 @@
 
 #include "board/Posicion.h"
 #include "board/PosicionPalabras.h"
-#include "search/EvaluacionMaterial.h"
+#include "board/EvaluacionMaterial.h"
 
 bool CPosicion::EnJaque() const {
     const bool blanco = turno == 1;

@@ -6,7 +6,7 @@
 
 #include "board/Casillas.h"
 #include "board/PosicionPalabras.h"
-#include "frontend/Config.h"
+#include "base/Config.h"
 #include "search/NuevaPartida.h"
 
 namespace {

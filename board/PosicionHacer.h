@@ -5,7 +5,7 @@
 #pragma once
 
 #include "board/Posicion.h"
-#include "search/EvaluacionMaterial.h"
+#include "board/EvaluacionMaterial.h"
 
 namespace detalle_hacer {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "board/Posicion.h"
-#include "search/EvaluacionMaterial.h"
+#include "board/EvaluacionMaterial.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "board/Casillas.h"
 #include "board/Posicion.h"
-#include "frontend/Config.h"
+#include "base/Config.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "board/Casillas.h"
 #include "board/Posicion.h"
-#include "frontend/Config.h"
+#include "base/Config.h"
 
 std::string CPosicion::Mov2San(CMove m) {
     if (m == NO_MOV) return "xxxx";

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "board/PosicionPalabras.h"
-#include "frontend/Config.h"
+#include "base/Config.h"
 
 bool CPosicion::MovedorEnJaque() {
     turno ^= 1;

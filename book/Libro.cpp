@@ -1,7 +1,7 @@
 // The book file: opening it and finding a position's record by bisection.
 // Every seek and read is checked, so a short, truncated or foreign file ends
 // a lookup with "not found" and never reads outside it.
-#include "search/Libro.h"
+#include "book/Libro.h"
 
 #include <ctime>
 

@@ -2,8 +2,8 @@
 // their results and annotations, with a random term among the good ones.
 #include <cstdlib>
 
-#include "frontend/Consola.h"
-#include "search/Libro.h"
+#include "base/Consola.h"
+#include "book/Libro.h"
 
 namespace {
 

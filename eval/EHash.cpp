@@ -1,9 +1,9 @@
 // The evaluation hash's memory: sizing, allocation and clearing.
-#include "search/EHash.h"
+#include "eval/EHash.h"
 
 #include <algorithm>
 
-#include "frontend/Config.h"
+#include "base/Config.h"
 
 CTablaEHash tablaEHash;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "search/HashTamano.h"
+#include "base/HashTamano.h"
 
 struct CEntradaEHash {
     // The position key with the castlings made mixed in (the evaluation reads

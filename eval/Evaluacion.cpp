@@ -1,14 +1,14 @@
 // The evaluation's driver: the hashes, the terms in their order, and the lazy
 // cut between the cheap terms and the piece loops.
-#include "search/Evaluacion.h"
+#include "eval/Evaluacion.h"
 
 #include <cstdint>
 #include <cstdlib>
 
-#include "frontend/Config.h"
-#include "search/EHash.h"
-#include "search/Estadisticas.h"
-#include "search/EvaluacionTerminos.h"
+#include "base/Config.h"
+#include "eval/EHash.h"
+#include "eval/Estadisticas.h"
+#include "eval/EvaluacionTerminos.h"
 
 int32_t CEval::maxDifPos = 0;
 

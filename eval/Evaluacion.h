@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "board/Posicion.h"
-#include "search/EvaluacionMaterial.h"
-#include "search/PHash.h"
+#include "board/EvaluacionMaterial.h"
+#include "eval/PHash.h"
 
 namespace CEval {
 

@@ -1,7 +1,7 @@
 // Development in standard chess: blocked centre pawns and the queen out early.
-#include "frontend/Config.h"
-#include "search/Evaluacion.h"
-#include "search/EvaluacionLado.h"
+#include "base/Config.h"
+#include "eval/Evaluacion.h"
+#include "eval/EvaluacionLado.h"
 
 using namespace pesos;
 

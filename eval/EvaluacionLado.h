@@ -5,8 +5,8 @@
 #pragma once
 
 #include "board/Posicion.h"
-#include "search/EvaluacionPesos.h"
-#include "search/PHash.h"
+#include "eval/EvaluacionPesos.h"
+#include "eval/PHash.h"
 
 template <bool blanco>
 struct Lado {

@@ -1,9 +1,9 @@
 // The material tables, and the material imbalance term of the evaluation.
-#include "search/EvaluacionMaterial.h"
+#include "board/EvaluacionMaterial.h"
 
-#include "frontend/Config.h"
-#include "search/Evaluacion.h"
-#include "search/EvaluacionPesos.h"
+#include "base/Config.h"
+#include "eval/Evaluacion.h"
+#include "eval/EvaluacionPesos.h"
 
 int32_t CEval::valorMaterial[14] = {};
 

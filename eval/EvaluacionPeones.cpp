@@ -2,9 +2,9 @@
 // and the pawns' own score.
 #include <algorithm>
 
-#include "search/Estadisticas.h"
-#include "search/Evaluacion.h"
-#include "search/EvaluacionLado.h"
+#include "eval/Estadisticas.h"
+#include "eval/Evaluacion.h"
+#include "eval/EvaluacionLado.h"
 
 using namespace pesos;
 

@@ -3,8 +3,8 @@
 // rooks, bishops, knights and queens.
 #include <algorithm>
 
-#include "search/EvaluacionLado.h"
-#include "search/EvaluacionTerminos.h"
+#include "eval/EvaluacionLado.h"
+#include "eval/EvaluacionTerminos.h"
 
 using namespace pesos;
 

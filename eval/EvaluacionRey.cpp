@@ -2,9 +2,9 @@
 // on distant files, the own pawns storming the enemy king's files.
 #include <cstdlib>
 
-#include "search/Evaluacion.h"
-#include "search/EvaluacionLado.h"
-#include "search/EvaluacionTerminos.h"
+#include "eval/Evaluacion.h"
+#include "eval/EvaluacionLado.h"
+#include "eval/EvaluacionTerminos.h"
 
 using namespace pesos;
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "board/Posicion.h"
-#include "search/PHash.h"
+#include "eval/PHash.h"
 
 int EvalTorresSeptima(const CPosicion& pos);     // rooks on the enemy's two back ranks
 int EvalAlfilesAtrapados(const CPosicion& pos);  // a bishop shut in by a defended pawn

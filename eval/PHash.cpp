@@ -1,9 +1,9 @@
 // The pawn hash's memory: sizing, allocation and clearing.
-#include "search/PHash.h"
+#include "eval/PHash.h"
 
 #include <algorithm>
 
-#include "frontend/Config.h"
+#include "base/Config.h"
 
 CTablaPHash tablaPHash;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "search/HashTamano.h"
+#include "base/HashTamano.h"
 
 struct CEntradaPHash {
     uint64_t clave;     // pawn key; 0 in an entry never filled

@@ -1,18 +1,18 @@
 // The UCI options table and the one reader and writer of its rows.
-#include "frontend/ConfigOpciones.h"
+#include "protocol/ConfigOpciones.h"
 
 #include <cstring>
 
 #include "board/Posicion.h"
-#include "frontend/Config.h"
-#include "frontend/Consola.h"
-#include "frontend/ConsolaLog.h"
+#include "base/Config.h"
+#include "base/Consola.h"
+#include "base/ConsolaLog.h"
 #include "search/Busqueda.h"
-#include "search/EHash.h"
-#include "search/Evaluacion.h"
+#include "eval/EHash.h"
+#include "eval/Evaluacion.h"
 #include "search/Hash.h"
-#include "search/Nalimov.h"
-#include "search/PHash.h"
+#include "tablebases/Nalimov.h"
+#include "eval/PHash.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The protocol-switch loop and the banner.
 #include <cstdio>
 
-#include "frontend/Config.h"
-#include "frontend/Consola.h"
-#include "frontend/Protocolo.h"
-#include "frontend/ProtocoloEx.h"
-#include "frontend/ProtocoloUCI.h"
-#include "frontend/ProtocoloWB.h"
-#include "frontend/Zelvar.h"
+#include "base/Config.h"
+#include "base/Consola.h"
+#include "protocol/Protocolo.h"
+#include "protocol/ProtocoloEx.h"
+#include "protocol/ProtocoloUCI.h"
+#include "protocol/ProtocoloWB.h"
+#include "protocol/Zelvar.h"
 
 void CConsola::Nucleo() {
     for (;;) {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "frontend/Consola.h"
+#include "base/Consola.h"
 
 class CProtocolo {
   public:

@@ -1,15 +1,15 @@
 // The parts every driver shares, and console mode.
-#include "frontend/ProtocoloEx.h"
+#include "protocol/ProtocoloEx.h"
 
 #include <cstdio>
 
-#include "frontend/Config.h"
-#include "frontend/ProtocoloExEpd.h"
-#include "frontend/Zelvar.h"
-#include "search/EHash.h"
+#include "base/Config.h"
+#include "protocol/ProtocoloExEpd.h"
+#include "protocol/Zelvar.h"
+#include "eval/EHash.h"
 #include "search/Hash.h"
-#include "search/Nalimov.h"
-#include "search/PHash.h"
+#include "tablebases/Nalimov.h"
+#include "eval/PHash.h"
 
 void CProtocolo::BucleLectura() {
     std::string linea;

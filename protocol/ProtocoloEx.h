@@ -7,7 +7,7 @@
 #include <string>
 
 #include "board/Posicion.h"
-#include "frontend/Protocolo.h"
+#include "protocol/Protocolo.h"
 
 class CProtocoloEx : public CProtocolo {
   public:

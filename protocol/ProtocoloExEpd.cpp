@@ -1,17 +1,17 @@
 // "epdtest": every position of an EPD file searched for a fixed time, the move
 // checked against the line's "bm" or "am" operation, a report appended to the
 // results file and the unsolved lines to the not-found file.
-#include "frontend/ProtocoloExEpd.h"
+#include "protocol/ProtocoloExEpd.h"
 
 #include <cinttypes>
 #include <cstdio>
 #include <string>
 
-#include "frontend/Config.h"
-#include "frontend/ProtocoloEx.h"
+#include "base/Config.h"
+#include "protocol/ProtocoloEx.h"
 #include "search/Busqueda.h"
-#include "search/EHash.h"
-#include "search/Estadisticas.h"
+#include "eval/EHash.h"
+#include "eval/Estadisticas.h"
 #include "search/Hash.h"
 #include "search/Tiempo.h"
 

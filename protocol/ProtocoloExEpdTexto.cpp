@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cinttypes>
 
-#include "frontend/ProtocoloExEpd.h"
+#include "protocol/ProtocoloExEpd.h"
 
 namespace {
 

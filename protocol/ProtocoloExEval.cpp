@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "frontend/ProtocoloEx.h"
-#include "frontend/ProtocoloExEpd.h"
-#include "search/Evaluacion.h"
+#include "protocol/ProtocoloEx.h"
+#include "protocol/ProtocoloExEpd.h"
+#include "eval/Evaluacion.h"
 
 namespace {
 

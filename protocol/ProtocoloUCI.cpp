@@ -1,12 +1,12 @@
 // The UCI driver: handshake, the command table and the commands without words.
-#include "frontend/ProtocoloUCI.h"
+#include "protocol/ProtocoloUCI.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "frontend/Config.h"
-#include "frontend/ConfigOpciones.h"
-#include "frontend/Zelvar.h"
+#include "base/Config.h"
+#include "protocol/ConfigOpciones.h"
+#include "protocol/Zelvar.h"
 #include "search/Busqueda.h"
 
 // In a running search (and while "bestmove" waits for "stop" or "ponderhit")

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "board/Posicion.h"
-#include "frontend/Protocolo.h"
+#include "protocol/Protocolo.h"
 
 class CProtocoloUCI : public CProtocolo {
   public:

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <limits>
 
-#include "frontend/ProtocoloUCI.h"
+#include "protocol/ProtocoloUCI.h"
 #include "search/Busqueda.h"
 #include "search/Tiempo.h"
 

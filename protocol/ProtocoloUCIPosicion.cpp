@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "frontend/ProtocoloUCI.h"
+#include "protocol/ProtocoloUCI.h"
 
 void CProtocoloUCI::RebasarPartida(CPosicion& pos) {
     // Older records can hold no repetition of a later position. The cap leaves

@@ -1,20 +1,20 @@
 // The WinBoard driver: construction, the command table, what a line does in
 // each search state, and the commands that only set a flag or print.
-#include "frontend/ProtocoloWB.h"
+#include "protocol/ProtocoloWB.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 
 #include "board/Posicion.h"
-#include "frontend/Config.h"
-#include "frontend/ConsolaLog.h"
-#include "frontend/Zelvar.h"
+#include "base/Config.h"
+#include "base/ConsolaLog.h"
+#include "protocol/Zelvar.h"
 #include "search/Busqueda.h"
-#include "search/EHash.h"
-#include "search/Evaluacion.h"
+#include "eval/EHash.h"
+#include "eval/Evaluacion.h"
 #include "search/Hash.h"
-#include "search/Nalimov.h"
+#include "tablebases/Nalimov.h"
 #include "search/Tiempo.h"
 
 using A = CProtocoloWB;

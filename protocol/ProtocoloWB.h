@@ -8,7 +8,7 @@
 #include <string>
 
 #include "board/Posicion.h"
-#include "frontend/Protocolo.h"
+#include "protocol/Protocolo.h"
 
 class CProtocoloWB : public CProtocolo {
   public:

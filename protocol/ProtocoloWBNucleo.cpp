@@ -4,9 +4,9 @@
 #include <string>
 
 #include "board/Posicion.h"
-#include "frontend/Config.h"
-#include "frontend/ProtocoloWB.h"
-#include "frontend/Zelvar.h"
+#include "base/Config.h"
+#include "protocol/ProtocoloWB.h"
+#include "protocol/Zelvar.h"
 #include "search/Busqueda.h"
 #include "search/Tiempo.h"
 

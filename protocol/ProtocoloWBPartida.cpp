@@ -3,8 +3,8 @@
 #include <string>
 
 #include "board/Posicion.h"
-#include "frontend/Config.h"
-#include "frontend/ProtocoloWB.h"
+#include "base/Config.h"
+#include "protocol/ProtocoloWB.h"
 #include "search/Busqueda.h"
 #include "search/Tiempo.h"
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "frontend/ProtocoloWB.h"
+#include "protocol/ProtocoloWB.h"
 #include "search/Busqueda.h"
 #include "search/Tiempo.h"
 

@@ -1,10 +1,10 @@
 // The program's entry: build the tables, create the console and its first
 // driver, and hand over to the console's loop. Nothing is printed before the
 // first command.
-#include "frontend/Zelvar.h"
+#include "protocol/Zelvar.h"
 
-#include "frontend/Consola.h"
-#include "frontend/ProtocoloEx.h"
+#include "base/Consola.h"
+#include "protocol/ProtocoloEx.h"
 
 int main() {
     IniciarMotor();

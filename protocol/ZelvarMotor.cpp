@@ -2,9 +2,9 @@
 #include <cstdlib>
 
 #include "board/Bitboards.h"
-#include "frontend/Consola.h"
-#include "frontend/Zelvar.h"
-#include "search/Evaluacion.h"
+#include "base/Consola.h"
+#include "protocol/Zelvar.h"
+#include "eval/Evaluacion.h"
 
 void IniciarMotor() {
     IniciarBitboards();

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "board/PosicionHacer.h"
-#include "frontend/Config.h"
-#include "frontend/Consola.h"
+#include "base/Config.h"
+#include "base/Consola.h"
 #include "search/Busqueda.h"
 #include "search/BusquedaNulo.h"
-#include "search/Estadisticas.h"
-#include "search/Evaluacion.h"
+#include "eval/Estadisticas.h"
+#include "eval/Evaluacion.h"
 #include "search/Hash.h"
-#include "search/Nalimov.h"
+#include "tablebases/Nalimov.h"
 
 namespace {
 

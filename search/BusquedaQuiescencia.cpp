@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "board/PosicionHacer.h"
-#include "frontend/Config.h"
+#include "base/Config.h"
 #include "search/Busqueda.h"
-#include "search/Estadisticas.h"
-#include "search/Evaluacion.h"
+#include "eval/Estadisticas.h"
+#include "eval/Evaluacion.h"
 
 int CBusqueda::Qsearch(int alpha, int beta, int ply, bool checkRepetition) {
     CPosicion& p = *posicion;

@@ -7,12 +7,12 @@
 #include <limits>
 #include <string>
 
-#include "frontend/Config.h"
-#include "frontend/Consola.h"
+#include "base/Config.h"
+#include "base/Consola.h"
 #include "search/Busqueda.h"
-#include "search/Estadisticas.h"
+#include "eval/Estadisticas.h"
 #include "search/Hash.h"
-#include "search/Nalimov.h"
+#include "tablebases/Nalimov.h"
 #include "search/Tiempo.h"
 
 namespace {

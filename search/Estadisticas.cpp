@@ -1,12 +1,12 @@
 // The search counters: clearing, summing and their report.
-#include "search/Estadisticas.h"
+#include "eval/Estadisticas.h"
 
 #include <string>
 
 #include "board/Posicion.h"
-#include "frontend/Consola.h"
+#include "base/Consola.h"
 #include "search/Busqueda.h"
-#include "search/Nalimov.h"
+#include "tablebases/Nalimov.h"
 #include "search/Tiempo.h"
 
 CEstadisticas estadisticas;

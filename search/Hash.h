@@ -8,7 +8,7 @@
 #include <string>
 
 #include "board/Posicion.h"
-#include "search/HashTamano.h"
+#include "base/HashTamano.h"
 
 enum TIPO_LIM { COTA_SUPERIOR = 1, COTA_INFERIOR = 2, EXACTO = 3 };
 

@@ -8,7 +8,7 @@
 #include "board/Posicion.h"
 #include "board/PosicionHacer.h"
 #include "board/PosicionPalabras.h"
-#include "frontend/Consola.h"
+#include "base/Consola.h"
 #include "search/Busqueda.h"
 #include "search/Tiempo.h"
 

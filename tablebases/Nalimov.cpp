@@ -1,12 +1,12 @@
 // The tablebase adapter's start: scanning the directories and the cache.
-#include "search/Nalimov.h"
+#include "tablebases/Nalimov.h"
 
 #include <cstdlib>
 #include <vector>
 
-#include "frontend/Consola.h"
-#include "frontend/Zelvar.h"
-#include "search/NalimovSondeo.h"
+#include "base/Consola.h"
+#include "protocol/Zelvar.h"
+#include "tablebases/NalimovSondeo.h"
 
 CTablasFinales tablasFinales;
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "board/Bitboards2.h"
-#include "frontend/Consola.h"
-#include "search/Nalimov.h"
-#include "search/NalimovSondeo.h"
+#include "base/Consola.h"
+#include "tablebases/Nalimov.h"
+#include "tablebases/NalimovSondeo.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The probing layer's start: which files the directories hold, loading them
 // into libgaviotatb, and the library's cache.
-#include "search/NalimovSondeo.h"
+#include "tablebases/NalimovSondeo.h"
 
 #include <gtb-probe.h>
 
@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "search/NalimovSondeoTablas.h"
+#include "tablebases/NalimovSondeoTablas.h"
 
 COperacionesSondeo sondeo = SONDEO_GAVIOTA;
 

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "search/NalimovSondeo.h"
-#include "search/NalimovSondeoTablas.h"
+#include "tablebases/NalimovSondeo.h"
+#include "tablebases/NalimovSondeoTablas.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Config.h"
-#include "search/Evaluacion.h"
-#include "tests/search/LogCapturado.h"
+#include "base/Config.h"
+#include "eval/Evaluacion.h"
+#include "tests/base/LogCapturado.h"
 
 namespace {
 
@@ -276,7 +276,7 @@ class ConfigArchivo : public Config {
 };
 
 TEST_F(ConfigArchivo, ArchivoDePruebaDeExtremoAExtremo) {
-    std::ifstream fuente(ZELVAR_SOURCE_DIR "/tests/frontend/data/zelvar.ini", std::ios::binary);
+    std::ifstream fuente(ZELVAR_SOURCE_DIR "/tests/base/data/zelvar.ini", std::ios::binary);
     ASSERT_TRUE(fuente.good());
     Escribir(std::string(std::istreambuf_iterator<char>(fuente), {}));
     CConfig::Leer();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Consola.h"
+#include "base/Consola.h"
 
 namespace {
 

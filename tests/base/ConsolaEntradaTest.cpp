@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Config.h"
-#include "frontend/Consola.h"
-#include "frontend/ConsolaLog.h"
-#include "frontend/Protocolo.h"
-#include "tests/frontend/CarpetaTemporal.h"
+#include "base/Config.h"
+#include "base/Consola.h"
+#include "base/ConsolaLog.h"
+#include "protocol/Protocolo.h"
+#include "tests/base/CarpetaTemporal.h"
 
 namespace {
 

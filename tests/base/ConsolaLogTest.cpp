@@ -6,10 +6,10 @@
 #include <regex>
 #include <string>
 
-#include "frontend/Config.h"
-#include "frontend/Consola.h"
-#include "frontend/ConsolaLog.h"
-#include "tests/frontend/CarpetaTemporal.h"
+#include "base/Config.h"
+#include "base/Consola.h"
+#include "base/ConsolaLog.h"
+#include "tests/base/CarpetaTemporal.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <iterator>
 #include <string>
 
-#include "frontend/Config.h"
-#include "frontend/Consola.h"
-#include "frontend/ConsolaLog.h"
+#include "base/Config.h"
+#include "base/Consola.h"
+#include "base/ConsolaLog.h"
 
 class LogCapturado {
   public:

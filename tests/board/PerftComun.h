@@ -8,7 +8,7 @@
 
 #include "board/Casillas.h"
 #include "board/Posicion.h"
-#include "frontend/Config.h"
+#include "base/Config.h"
 #include "search/Busqueda.h"
 #include "search/Perft.h"
 

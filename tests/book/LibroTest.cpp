@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "search/Libro.h"
+#include "book/Libro.h"
 #include "tests/board/PosicionPrueba.h"
-#include "tests/search/LibroPrueba.h"
-#include "tests/search/LogCapturado.h"
+#include "tests/book/LibroPrueba.h"
+#include "tests/base/LogCapturado.h"
 
 namespace {
 

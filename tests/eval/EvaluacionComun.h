@@ -8,10 +8,10 @@
 #include <string>
 
 #include "board/Posicion.h"
-#include "frontend/Config.h"
-#include "search/EHash.h"
-#include "search/Evaluacion.h"
-#include "search/PHash.h"
+#include "base/Config.h"
+#include "eval/EHash.h"
+#include "eval/Evaluacion.h"
+#include "eval/PHash.h"
 #include "tests/board/JuegosComun.h"
 #include "tests/board/PerftComun.h"
 

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "search/Estadisticas.h"
+#include "eval/Estadisticas.h"
 #include "tests/board/PosicionPrueba.h"
-#include "tests/search/EvaluacionComun.h"
+#include "tests/eval/EvaluacionComun.h"
 
 namespace {
 

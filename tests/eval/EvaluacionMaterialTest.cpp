@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "frontend/Config.h"
-#include "search/EvaluacionMaterial.h"
+#include "base/Config.h"
+#include "board/EvaluacionMaterial.h"
 
 namespace {
 

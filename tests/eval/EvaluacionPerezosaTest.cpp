@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "search/Estadisticas.h"
-#include "tests/search/EvaluacionComun.h"
+#include "eval/Estadisticas.h"
+#include "tests/eval/EvaluacionComun.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/board/PosicionPrueba.h"
-#include "tests/search/EvaluacionComun.h"
+#include "tests/eval/EvaluacionComun.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <sstream>
 
-#include "search/EvaluacionTerminos.h"
+#include "eval/EvaluacionTerminos.h"
 #include "tests/board/PosicionPrueba.h"
-#include "tests/search/EvaluacionComun.h"
+#include "tests/eval/EvaluacionComun.h"
 
 namespace {
 

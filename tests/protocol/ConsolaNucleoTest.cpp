@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "frontend/Consola.h"
-#include "frontend/Protocolo.h"
+#include "base/Consola.h"
+#include "protocol/Protocolo.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "board/Posicion.h"
-#include "frontend/ProtocoloEx.h"
-#include "frontend/ProtocoloExEpd.h"
+#include "protocol/ProtocoloEx.h"
+#include "protocol/ProtocoloExEpd.h"
 
 namespace {
 

@@ -9,18 +9,18 @@
 #include <vector>
 
 #include "board/Posicion.h"
-#include "frontend/Config.h"
-#include "frontend/ConfigOpciones.h"
-#include "frontend/Consola.h"
-#include "frontend/ProtocoloUCI.h"
+#include "base/Config.h"
+#include "protocol/ConfigOpciones.h"
+#include "base/Consola.h"
+#include "protocol/ProtocoloUCI.h"
 #include "search/Busqueda.h"
-#include "search/EHash.h"
-#include "search/Evaluacion.h"
+#include "eval/EHash.h"
+#include "eval/Evaluacion.h"
 #include "search/Hash.h"
-#include "search/Nalimov.h"
-#include "search/PHash.h"
+#include "tablebases/Nalimov.h"
+#include "eval/PHash.h"
 #include "search/Tiempo.h"
-#include "tests/search/LogCapturado.h"
+#include "tests/base/LogCapturado.h"
 
 namespace {
 

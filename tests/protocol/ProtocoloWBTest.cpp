@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "board/Posicion.h"
-#include "frontend/Consola.h"
-#include "frontend/ProtocoloWB.h"
+#include "base/Consola.h"
+#include "protocol/ProtocoloWB.h"
 
 namespace {
 

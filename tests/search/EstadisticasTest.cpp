@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "search/Busqueda.h"
-#include "search/Estadisticas.h"
-#include "search/Nalimov.h"
+#include "eval/Estadisticas.h"
+#include "tablebases/Nalimov.h"
 #include "search/Tiempo.h"
 #include "tests/board/PosicionPrueba.h"
-#include "tests/search/LogCapturado.h"
+#include "tests/base/LogCapturado.h"
 
 namespace {
 

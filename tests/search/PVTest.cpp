@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Config.h"
+#include "base/Config.h"
 #include "search/Busqueda.h"
 #include "search/Hash.h"
 #include "tests/board/JuegosComun.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "board/Posicion.h"
-#include "search/Nalimov.h"
-#include "tests/search/TablasGaviota.h"
+#include "tablebases/Nalimov.h"
+#include "tests/tablebases/TablasGaviota.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Consola.h"
-#include "search/Nalimov.h"
-#include "search/NalimovSondeo.h"
+#include "base/Consola.h"
+#include "tablebases/Nalimov.h"
+#include "tablebases/NalimovSondeo.h"
 #include "tests/board/PosicionPrueba.h"
-#include "tests/search/TablasGaviota.h"
+#include "tests/tablebases/TablasGaviota.h"
 
 namespace {
 

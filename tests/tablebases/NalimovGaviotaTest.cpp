@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <string>
 
-#include "frontend/Consola.h"
-#include "search/Nalimov.h"
+#include "base/Consola.h"
+#include "tablebases/Nalimov.h"
 #include "tests/board/PosicionPrueba.h"
-#include "tests/search/LogCapturado.h"
-#include "tests/search/TablasGaviota.h"
+#include "tests/base/LogCapturado.h"
+#include "tests/tablebases/TablasGaviota.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "search/Nalimov.h"
-#include "search/NalimovSondeo.h"
-#include "tests/search/LogCapturado.h"
+#include "tablebases/Nalimov.h"
+#include "tablebases/NalimovSondeo.h"
+#include "tests/base/LogCapturado.h"
 
 namespace {
 

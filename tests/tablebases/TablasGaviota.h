@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "search/Nalimov.h"
-#include "search/NalimovSondeo.h"
+#include "tablebases/Nalimov.h"
+#include "tablebases/NalimovSondeo.h"
 
 // The package gaviotatb: the 3-men tables in one folder per compression scheme.
 inline std::string DirGaviota(int esquema = 4) {
