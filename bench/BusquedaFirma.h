@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
-#include "board/Posicion.h"
 #include "base/Config.h"
-#include "search/Busqueda.h"
+#include "board/Posicion.h"
 #include "eval/EHash.h"
 #include "eval/Estadisticas.h"
-#include "search/Hash.h"
 #include "eval/PHash.h"
+#include "search/Busqueda.h"
+#include "search/Hash.h"
 #include "search/Tiempo.h"
 
 namespace firma {

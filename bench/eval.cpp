@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "board/Posicion.h"
 #include "base/Config.h"
-#include "protocol/Zelvar.h"
+#include "board/Posicion.h"
 #include "eval/EHash.h"
 #include "eval/Estadisticas.h"
 #include "eval/Evaluacion.h"
 #include "eval/PHash.h"
+#include "protocol/Zelvar.h"
 #include "tests/board/JuegosComun.h"
 
 namespace {

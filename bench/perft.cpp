@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "board/Posicion.h"
 #include "base/Config.h"
+#include "board/Posicion.h"
 #include "protocol/Zelvar.h"
 #include "search/Busqueda.h"
 

@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/Consola.h"
 #include "bench/BusquedaFirma.h"
 #include "bench/Stockfish.h"
-#include "base/Consola.h"
 #include "protocol/Zelvar.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "board/Posicion.h"
 #include "base/Consola.h"
+#include "board/Posicion.h"
 #include "protocol/ProtocoloUCI.h"
 #include "protocol/Zelvar.h"
 

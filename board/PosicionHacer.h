@@ -4,8 +4,8 @@
 // are written at the top of PosicionHacer.cpp.
 #pragma once
 
-#include "board/Posicion.h"
 #include "board/EvaluacionMaterial.h"
+#include "board/Posicion.h"
 
 namespace detalle_hacer {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "board/Posicion.h"
 #include "board/EvaluacionMaterial.h"
+#include "board/Posicion.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the expected reply, protocol text) and the counting of legal moves.
 #include <iostream>
 
-#include "board/PosicionPalabras.h"
 #include "base/Config.h"
+#include "board/PosicionPalabras.h"
 
 bool CPosicion::MovedorEnJaque() {
     turno ^= 1;

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "board/Posicion.h"
 #include "board/EvaluacionMaterial.h"
+#include "board/Posicion.h"
 #include "eval/PHash.h"
 
 namespace CEval {

@@ -3,16 +3,16 @@
 
 #include <cstring>
 
-#include "board/Posicion.h"
 #include "base/Config.h"
 #include "base/Consola.h"
 #include "base/ConsolaLog.h"
-#include "search/Busqueda.h"
+#include "board/Posicion.h"
 #include "eval/EHash.h"
 #include "eval/Evaluacion.h"
+#include "eval/PHash.h"
+#include "search/Busqueda.h"
 #include "search/Hash.h"
 #include "tablebases/Nalimov.h"
-#include "eval/PHash.h"
 
 namespace {
 

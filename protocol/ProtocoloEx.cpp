@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "base/Config.h"
+#include "eval/EHash.h"
+#include "eval/PHash.h"
 #include "protocol/ProtocoloExEpd.h"
 #include "protocol/Zelvar.h"
-#include "eval/EHash.h"
 #include "search/Hash.h"
 #include "tablebases/Nalimov.h"
-#include "eval/PHash.h"
 
 void CProtocolo::BucleLectura() {
     std::string linea;

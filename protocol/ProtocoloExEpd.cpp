@@ -8,10 +8,10 @@
 #include <string>
 
 #include "base/Config.h"
-#include "protocol/ProtocoloEx.h"
-#include "search/Busqueda.h"
 #include "eval/EHash.h"
 #include "eval/Estadisticas.h"
+#include "protocol/ProtocoloEx.h"
+#include "search/Busqueda.h"
 #include "search/Hash.h"
 #include "search/Tiempo.h"
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "eval/Evaluacion.h"
 #include "protocol/ProtocoloEx.h"
 #include "protocol/ProtocoloExEpd.h"
-#include "eval/Evaluacion.h"
 
 namespace {
 

@@ -6,16 +6,16 @@
 #include <climits>
 #include <cstdlib>
 
-#include "board/Posicion.h"
 #include "base/Config.h"
 #include "base/ConsolaLog.h"
-#include "protocol/Zelvar.h"
-#include "search/Busqueda.h"
+#include "board/Posicion.h"
 #include "eval/EHash.h"
 #include "eval/Evaluacion.h"
+#include "protocol/Zelvar.h"
+#include "search/Busqueda.h"
 #include "search/Hash.h"
-#include "tablebases/Nalimov.h"
 #include "search/Tiempo.h"
+#include "tablebases/Nalimov.h"
 
 using A = CProtocoloWB;
 

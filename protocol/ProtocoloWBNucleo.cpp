@@ -3,8 +3,8 @@
 // engine's move checks whether the game is over.
 #include <string>
 
-#include "board/Posicion.h"
 #include "base/Config.h"
+#include "board/Posicion.h"
 #include "protocol/ProtocoloWB.h"
 #include "protocol/Zelvar.h"
 #include "search/Busqueda.h"

@@ -2,8 +2,8 @@
 // engine plays, the opponent's moves, takebacks, results and analysis mode.
 #include <string>
 
-#include "board/Posicion.h"
 #include "base/Config.h"
+#include "board/Posicion.h"
 #include "protocol/ProtocoloWB.h"
 #include "search/Busqueda.h"
 #include "search/Tiempo.h"

@@ -7,12 +7,12 @@
 
 #include "base/Config.h"
 #include "base/Consola.h"
+#include "book/Libro.h"
 #include "eval/Estadisticas.h"
 #include "eval/Evaluacion.h"
 #include "search/Hash.h"
-#include "book/Libro.h"
-#include "tablebases/Nalimov.h"
 #include "search/Tiempo.h"
+#include "tablebases/Nalimov.h"
 
 CBusqueda busqueda;
 

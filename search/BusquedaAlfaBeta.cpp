@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "board/PosicionHacer.h"
 #include "base/Config.h"
 #include "base/Consola.h"
-#include "search/Busqueda.h"
-#include "search/BusquedaNulo.h"
+#include "board/PosicionHacer.h"
 #include "eval/Estadisticas.h"
 #include "eval/Evaluacion.h"
+#include "search/Busqueda.h"
+#include "search/BusquedaNulo.h"
 #include "search/Hash.h"
 #include "tablebases/Nalimov.h"
 

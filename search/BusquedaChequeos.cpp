@@ -2,8 +2,8 @@
 // every few thousand nodes; and whether a lost position may be resigned.
 #include "base/Config.h"
 #include "base/Consola.h"
-#include "search/Busqueda.h"
 #include "eval/Estadisticas.h"
+#include "search/Busqueda.h"
 #include "search/Tiempo.h"
 
 bool CBusqueda::ChequeoFinTiempo() {

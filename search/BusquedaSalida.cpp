@@ -9,11 +9,11 @@
 
 #include "base/Config.h"
 #include "base/Consola.h"
-#include "search/Busqueda.h"
 #include "eval/Estadisticas.h"
+#include "search/Busqueda.h"
 #include "search/Hash.h"
-#include "tablebases/Nalimov.h"
 #include "search/Tiempo.h"
+#include "tablebases/Nalimov.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "board/Posicion.h"
 #include "base/HashTamano.h"
+#include "board/Posicion.h"
 
 enum TIPO_LIM { COTA_SUPERIOR = 1, COTA_INFERIOR = 2, EXACTO = 3 };
 

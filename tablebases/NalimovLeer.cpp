@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "board/Bitboards2.h"
 #include "base/Consola.h"
+#include "board/Bitboards2.h"
 #include "tablebases/Nalimov.h"
 #include "tablebases/NalimovSondeo.h"
 

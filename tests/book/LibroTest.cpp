@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "book/Libro.h"
+#include "tests/base/LogCapturado.h"
 #include "tests/board/PosicionPrueba.h"
 #include "tests/book/LibroPrueba.h"
-#include "tests/base/LogCapturado.h"
 
 namespace {
 

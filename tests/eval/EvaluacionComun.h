@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "board/Posicion.h"
 #include "base/Config.h"
+#include "board/Posicion.h"
 #include "eval/EHash.h"
 #include "eval/Evaluacion.h"
 #include "eval/PHash.h"

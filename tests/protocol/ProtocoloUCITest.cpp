@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "board/Posicion.h"
 #include "base/Config.h"
-#include "protocol/ConfigOpciones.h"
 #include "base/Consola.h"
-#include "protocol/ProtocoloUCI.h"
-#include "search/Busqueda.h"
+#include "board/Posicion.h"
 #include "eval/EHash.h"
 #include "eval/Evaluacion.h"
-#include "search/Hash.h"
-#include "tablebases/Nalimov.h"
 #include "eval/PHash.h"
+#include "protocol/ConfigOpciones.h"
+#include "protocol/ProtocoloUCI.h"
+#include "search/Busqueda.h"
+#include "search/Hash.h"
 #include "search/Tiempo.h"
+#include "tablebases/Nalimov.h"
 #include "tests/base/LogCapturado.h"
 
 namespace {

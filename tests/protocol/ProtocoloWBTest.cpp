@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "board/Posicion.h"
 #include "base/Consola.h"
+#include "board/Posicion.h"
 #include "protocol/ProtocoloWB.h"
 
 namespace {

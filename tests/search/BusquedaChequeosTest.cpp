@@ -5,9 +5,9 @@
 #include <string>
 
 #include "eval/Evaluacion.h"
+#include "tests/base/LogCapturado.h"
 #include "tests/board/PosicionPrueba.h"
 #include "tests/search/BusquedaPrueba.h"
-#include "tests/base/LogCapturado.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <functional>
 #include <string>
 
-#include "board/Posicion.h"
 #include "base/Config.h"
 #include "base/Consola.h"
-#include "search/Busqueda.h"
+#include "board/Posicion.h"
 #include "eval/EHash.h"
 #include "eval/Estadisticas.h"
-#include "search/Hash.h"
 #include "eval/PHash.h"
+#include "search/Busqueda.h"
+#include "search/Hash.h"
 #include "search/Tiempo.h"
 
 namespace prueba_busqueda {

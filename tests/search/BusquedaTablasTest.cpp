@@ -8,14 +8,14 @@
 #include <string>
 
 #include "base/Config.h"
-#include "search/Busqueda.h"
 #include "eval/EHash.h"
-#include "search/Hash.h"
-#include "tablebases/Nalimov.h"
 #include "eval/PHash.h"
+#include "search/Busqueda.h"
+#include "search/Hash.h"
 #include "search/Tiempo.h"
-#include "tests/book/LibroPrueba.h"
+#include "tablebases/Nalimov.h"
 #include "tests/base/LogCapturado.h"
+#include "tests/book/LibroPrueba.h"
 #include "tests/tablebases/TablasGaviota.h"
 
 namespace {

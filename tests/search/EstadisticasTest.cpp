@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "search/Busqueda.h"
 #include "eval/Estadisticas.h"
-#include "tablebases/Nalimov.h"
+#include "search/Busqueda.h"
 #include "search/Tiempo.h"
-#include "tests/board/PosicionPrueba.h"
+#include "tablebases/Nalimov.h"
 #include "tests/base/LogCapturado.h"
+#include "tests/board/PosicionPrueba.h"
 
 namespace {
 

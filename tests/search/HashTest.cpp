@@ -7,10 +7,10 @@
 #include <string>
 
 #include "base/Config.h"
-#include "eval/EHash.h"
-#include "search/Hash.h"
 #include "base/HashTamano.h"
+#include "eval/EHash.h"
 #include "eval/PHash.h"
+#include "search/Hash.h"
 #include "tests/base/LogCapturado.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "base/Consola.h"
 #include "tablebases/Nalimov.h"
-#include "tests/board/PosicionPrueba.h"
 #include "tests/base/LogCapturado.h"
+#include "tests/board/PosicionPrueba.h"
 #include "tests/tablebases/TablasGaviota.h"
 
 namespace {
