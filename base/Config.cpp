@@ -37,6 +37,7 @@ int16_t CConfig::valorCaballo = 300;
 int16_t CConfig::valorAlfil = 300;
 int16_t CConfig::valorTorre = 500;
 int16_t CConfig::valorDama = 900;
+void (*CConfig::avisoValorPieza)() = nullptr;
 
 int CConfig::variante = 0;
 bool CConfig::enroqueReyTomaTorre = false;

@@ -52,6 +52,9 @@ class CConfig {
     static int16_t valorAlfil;
     static int16_t valorTorre;
     static int16_t valorDama;
+    // Told after the reader changes a piece value, so that the material table
+    // follows; registered at start-up by the room that keeps the table.
+    static void (*avisoValorPieza)();
 
     static int variante;  // 0 standard, 1 Chess960, 2 no castling
     // Chess960 castling written and read as the king taking its own rook ("e1h1"),

@@ -9,7 +9,6 @@
 #include "base/Config.h"
 #include "base/Consola.h"
 #include "base/ConsolaLog.h"
-#include "eval/Evaluacion.h"
 
 namespace {
 
@@ -87,7 +86,7 @@ void Tamano(const char* clave, const std::string& valor, uint32_t& destino, uint
 
 void Pieza(int16_t& destino, const std::string& valor) {
     destino = Numero16(Numero(valor));
-    CEval::IniciarMaterial();
+    if (CConfig::avisoValorPieza != nullptr) CConfig::avisoValorPieza();
 }
 
 struct Clave {

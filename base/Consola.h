@@ -7,7 +7,18 @@
 #include <string>
 
 class CConsolaLog;
-class CProtocolo;
+
+// What the console asks of the running protocol driver: the lines its input poll
+// finds, and the end of input. The drivers implement it; the console owns the
+// one running and deletes it through this.
+class CReceptorEntrada {
+  public:
+    virtual ~CReceptorEntrada() = default;
+    // Executes one input line as read (its newline included).
+    virtual void ProcesarEntrada(const char* linea) = 0;
+    // No command can come any more. Called once.
+    virtual void EntradaTerminada() {}
+};
 
 class CConsola {
   public:
@@ -20,7 +31,7 @@ class CConsola {
     int protocoloActual = PROTOCOLO_NINGUNO;  // the search chooses its output form by it
     int protocoloNuevo = PROTOCOLO_NINGUNO;   // set with the driver's `salir`
     CConsolaLog* log = nullptr;               // owned
-    CProtocolo* protocolo = nullptr;          // owned; empty while a driver is being built
+    CReceptorEntrada* protocolo = nullptr;    // owned; empty while a driver is being built
 
     CConsola();
     ~CConsola();
@@ -72,3 +83,7 @@ class CConsola {
 };
 
 extern CConsola* consola;
+
+// Destroys the console (its driver, then its log) and ends the process with
+// `estado`: 0 after "quit" or the end of input, 1 after a fatal error.
+[[noreturn]] void CerrarMotor(int estado);

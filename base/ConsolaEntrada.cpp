@@ -7,7 +7,6 @@
 #include "base/Consola.h"
 #include "base/ConsolaLog.h"
 #include "base/Plataforma.h"
-#include "protocol/Protocolo.h"
 
 namespace {
 

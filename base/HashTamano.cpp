@@ -2,7 +2,6 @@
 #include "base/HashTamano.h"
 
 #include "base/Consola.h"
-#include "protocol/Zelvar.h"
 
 void AvisarTablaAlojada(const CFormaTabla& forma, uint32_t elementos) {
     if (consola != nullptr)

@@ -4,10 +4,9 @@
 
 #include <cstring>
 
-#include "board/Random.h"
 #include "base/Config.h"
 #include "board/EvaluacionMaterial.h"
-#include "search/NuevaPartida.h"
+#include "board/Random.h"
 
 CPosicion gPos;
 
@@ -108,9 +107,11 @@ void CPosicion::PosicionInicial() {
     sumaValorPiezas[0] = sumaValorPiezas[1] = 31;
 }
 
+void (*CPosicion::avisoNuevaPartida)(bool reiniciarReloj) = nullptr;
+
 void CPosicion::NuevaPartida() {
     PartidaInicial();
-    AvisarNuevaPartida(true);
+    if (avisoNuevaPartida != nullptr) avisoNuevaPartida(true);
 }
 
 void CPosicion::PartidaInicial() {

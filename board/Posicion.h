@@ -169,10 +169,14 @@ class CPosicion {
     uint64_t ComputarPHash() const;
     void ResetearPiezasBitboards();
     void PosicionInicial();
-    // The initial position as a new game line; NuevaPartida also tells the search
-    // and resets the time control.
+    // The initial position as a new game line; NuevaPartida also tells the rooms
+    // above, as LeerFen does, through avisoNuevaPartida.
     void PartidaInicial();
     void NuevaPartida();
+    // What a game line's start tells the rooms above: a new game (reiniciarReloj)
+    // or a set-up from a FEN. Registered by them at start-up; while empty, nobody
+    // is told.
+    static void (*avisoNuevaPartida)(bool reiniciarReloj);
     void ReflejarTablero();
 
     // Whether one more game move may be added: the callers that add game moves
@@ -263,7 +267,8 @@ class CPosicion {
     bool ComprobarIntegridadTablero(std::string* diferencia = nullptr) const;
 
     // -----------------------------------------------------------------------
-    // Principal variation (PosicionPV.cpp)
+    // Principal variation (search/PosicionPV.cpp: its text walks the search's
+    // transposition table)
     // -----------------------------------------------------------------------
     void ActualizarPV(int ply, CMove m);
     void MostrarPV(std::string& texto, int modo);

@@ -1,25 +1,7 @@
-// The material tables, and the material imbalance term of the evaluation.
-#include "board/EvaluacionMaterial.h"
-
-#include "base/Config.h"
+// The material imbalance term of the evaluation. The material tables themselves
+// are the board's (board/EvaluacionMaterial.h), kept up by make and unmake.
 #include "eval/Evaluacion.h"
 #include "eval/EvaluacionPesos.h"
-
-int32_t CEval::valorMaterial[14] = {};
-
-void CEval::IniciarMaterial() {
-    // Both colours of a piece hold the same value; the 16-bit settings widen
-    // with their sign, so a negative value stays negative.
-    const int32_t porPieza[7] = {0,
-                                 CConfig::valorPeon,
-                                 CConfig::valorCaballo,
-                                 50000,
-                                 CConfig::valorTorre,
-                                 CConfig::valorDama,
-                                 CConfig::valorAlfil};
-    valorMaterial[0] = 0;
-    for (int codigo = 1; codigo <= 12; ++codigo) valorMaterial[codigo] = porPieza[(codigo + 1) / 2];
-}
 
 // The material imbalance: minor pieces (knights and bishops) against major
 // units (a rook one, a queen two), in White's view.

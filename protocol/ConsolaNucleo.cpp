@@ -11,11 +11,14 @@
 
 void CConsola::Nucleo() {
     for (;;) {
-        protocolo->Nucleo();
+        // The console knows its driver only as the receiver of its input; every
+        // one it holds is built here or by main.
+        CProtocolo* driver = static_cast<CProtocolo*>(protocolo);
+        driver->Nucleo();
         if (protocoloNuevo == PROTOCOLO_NINGUNO) {
             // A loop that ended without a request runs again; its flag must not
             // end it at once, or this would spin.
-            protocolo->salir = false;
+            driver->salir = false;
             continue;
         }
         // The console holds no driver until the new one is built: a constructor

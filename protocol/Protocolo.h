@@ -8,13 +8,13 @@
 
 #include "base/Consola.h"
 
-class CProtocolo {
+class CProtocolo : public CReceptorEntrada {
   public:
     CConsola* pConsola;  // the owning console; not owned
     bool salir = false;  // ends the driver's loop
 
     explicit CProtocolo(CConsola* consola) : pConsola(consola) {}
-    virtual ~CProtocolo() { pConsola = nullptr; }
+    ~CProtocolo() override { pConsola = nullptr; }
     CProtocolo(const CProtocolo&) = delete;
     CProtocolo& operator=(const CProtocolo&) = delete;
 

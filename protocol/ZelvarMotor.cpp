@@ -1,20 +1,15 @@
-// Start-up tables and shutdown, shared by main and the test programs.
-#include <cstdlib>
-
+// Start-up tables and the rooms' callbacks, shared by main and the test programs.
+#include "base/Config.h"
 #include "board/Bitboards.h"
-#include "base/Consola.h"
+#include "board/EvaluacionMaterial.h"
+#include "board/Posicion.h"
 #include "protocol/Zelvar.h"
-#include "eval/Evaluacion.h"
+#include "search/NuevaPartida.h"
 
 void IniciarMotor() {
     IniciarBitboards();
     CEval::IniciarMaterial();
-}
-
-void CerrarMotor(int estado) {
-    // The running driver may be on the stack below us (quit inside a search);
-    // exit follows at once, so nothing touches it after the delete.
-    delete consola;
-    consola = nullptr;
-    std::exit(estado);
+    // The lower rooms tell of their changes through these, never by a call up.
+    CPosicion::avisoNuevaPartida = AvisarNuevaPartida;
+    CConfig::avisoValorPieza = CEval::IniciarMaterial;
 }

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "base/Consola.h"
-#include "protocol/Zelvar.h"
 #include "tablebases/NalimovSondeo.h"
 
 CTablasFinales tablasFinales;

@@ -10,17 +10,14 @@
 #include "base/Config.h"
 #include "base/Consola.h"
 #include "base/ConsolaLog.h"
-#include "protocol/Protocolo.h"
 #include "tests/base/CarpetaTemporal.h"
 
 namespace {
 
 // A driver that only notes the lines the poll hands it, and the end.
-class CDriverRegistro : public CProtocolo {
+class CDriverRegistro : public CReceptorEntrada {
   public:
-    explicit CDriverRegistro(CConsola* consola) : CProtocolo(consola) {}
     void ProcesarEntrada(const char* linea) override { lineas.emplace_back(linea); }
-    void Nucleo() override {}
     void EntradaTerminada() override { ++finales; }
     std::vector<std::string> lineas;
     int finales = 0;
@@ -36,7 +33,7 @@ class EntradaTest : public ::testing::Test {
         close(extremos[0]);
         escritura = extremos[1];
         clearerr(stdin);
-        driver = new CDriverRegistro(&consolaPropia);
+        driver = new CDriverRegistro();
         consolaPropia.protocolo = driver;  // the console deletes it
     }
     void TearDown() override {
