@@ -4,7 +4,6 @@
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 
 #include "base/ConsolaLog.h"
 
@@ -32,14 +31,6 @@ CConsola::~CConsola() {
     protocolo = nullptr;
     delete log;
     log = nullptr;
-}
-
-void CerrarMotor(int estado) {
-    // The running driver may be on the stack below us (quit inside a search);
-    // exit follows at once, so nothing touches it after the delete.
-    delete consola;
-    consola = nullptr;
-    std::exit(estado);
 }
 
 void CConsola::Mostrar(const char* formato, ...) const {

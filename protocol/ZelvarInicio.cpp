@@ -1,8 +1,8 @@
-// Start-up tables and the rooms' callbacks, shared by main and the test programs.
+// Start-up tables and the lower rooms' callbacks, shared by main and the test
+// programs; the end of the engine is CerrarMotor (base/ZelvarMotor.cpp).
 #include "base/Config.h"
 #include "board/Bitboards.h"
-#include "board/EvaluacionMaterial.h"
-#include "board/Posicion.h"
+#include "eval/Evaluacion.h"
 #include "protocol/Zelvar.h"
 #include "search/NuevaPartida.h"
 
