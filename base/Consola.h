@@ -74,6 +74,8 @@ class CConsola {
     bool EnConexionGUI() const { return true; }
 
     // Runs the current driver and replaces it when it asks for another protocol.
+    // This and the banner are defined with the drivers they build and name
+    // (protocol/ConsolaNucleo.cpp); only main and the drivers call them.
     [[noreturn]] void Nucleo();
     // The banner; not printed at start-up.
     void Presentacion() const;

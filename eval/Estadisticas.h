@@ -58,6 +58,7 @@ class CEstadisticas {
     void Borrar();
     // Adds every counter of `otra` but proximoChequeo.
     void Agregar(CEstadisticas otra);
+    // Defined by the search, whose state the report reads (search/Estadisticas.cpp).
     // EstNormal: the report, to the log only. EstICS: the whisper line, to the
     // output and the log. Any other mode writes nothing.
     void Mostrar(CPosicion& pos, int modo) const;
