@@ -110,7 +110,8 @@ struct CPV {
     int longitud[MAX_PLY];
 
     // Text of the variation from `pos`: mode 0 SAN with move numbers, mode 1
-    // coordinates. Makes and takes back moves on `pos`.
+    // coordinates. Makes and takes back moves on `pos`. Defined by the search
+    // (search/PosicionPV.cpp), since the text goes on along its table's moves.
     void Escribir(CPosicion& pos, std::string& texto, int modo) const;
 };
 
