@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
+#include "base/Config.h"
 #include "board/Posicion.h"
-#include "frontend/Config.h"
+#include "eval/EHash.h"
+#include "eval/Estadisticas.h"
+#include "eval/PHash.h"
 #include "search/Busqueda.h"
-#include "search/EHash.h"
-#include "search/Estadisticas.h"
 #include "search/Hash.h"
-#include "search/PHash.h"
 #include "search/Tiempo.h"
 
 namespace firma {

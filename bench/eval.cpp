@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "base/Config.h"
 #include "board/Posicion.h"
-#include "frontend/Config.h"
-#include "frontend/Zelvar.h"
-#include "search/EHash.h"
-#include "search/Estadisticas.h"
-#include "search/Evaluacion.h"
-#include "search/PHash.h"
+#include "eval/EHash.h"
+#include "eval/Estadisticas.h"
+#include "eval/Evaluacion.h"
+#include "eval/PHash.h"
+#include "protocol/Zelvar.h"
 #include "tests/board/JuegosComun.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "board/Posicion.h"
 #include "board/PosicionHacer.h"
-#include "frontend/Zelvar.h"
+#include "protocol/Zelvar.h"
 #include "tests/board/Montaje.h"
 
 namespace {

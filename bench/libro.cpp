@@ -1,7 +1,7 @@
 // Time of one CLibro::ElegirMov on a book of a million records: random keys
 // around the records of the moves from the initial position, so that every
 // legal move is looked up by bisection in a file that is never loaded.
-#include "search/Libro.h"
+#include "book/Libro.h"
 
 #include <algorithm>
 #include <chrono>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "board/Posicion.h"
-#include "frontend/Zelvar.h"
+#include "protocol/Zelvar.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/Config.h"
 #include "board/Posicion.h"
-#include "frontend/Config.h"
-#include "frontend/Zelvar.h"
+#include "protocol/Zelvar.h"
 #include "search/Busqueda.h"
 
 int main(int argc, char** argv) {

@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/Consola.h"
 #include "bench/BusquedaFirma.h"
 #include "bench/Stockfish.h"
-#include "frontend/Consola.h"
-#include "frontend/Zelvar.h"
+#include "protocol/Zelvar.h"
 
 namespace {
 

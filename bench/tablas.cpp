@@ -10,8 +10,8 @@
 
 #include "board/Bitboards2.h"
 #include "board/Posicion.h"
-#include "frontend/Zelvar.h"
-#include "search/Nalimov.h"
+#include "protocol/Zelvar.h"
+#include "tablebases/Nalimov.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Consola.h"
 #include "board/Posicion.h"
-#include "frontend/Consola.h"
-#include "frontend/ProtocoloUCI.h"
-#include "frontend/Zelvar.h"
+#include "protocol/ProtocoloUCI.h"
+#include "protocol/Zelvar.h"
 
 namespace {
 

@@ -4,10 +4,9 @@
 
 #include <cstring>
 
+#include "base/Config.h"
+#include "board/EvaluacionMaterial.h"
 #include "board/Random.h"
-#include "frontend/Config.h"
-#include "search/EvaluacionMaterial.h"
-#include "search/NuevaPartida.h"
 
 CPosicion gPos;
 
@@ -108,9 +107,11 @@ void CPosicion::PosicionInicial() {
     sumaValorPiezas[0] = sumaValorPiezas[1] = 31;
 }
 
+void (*CPosicion::avisoNuevaPartida)(bool reiniciarReloj) = nullptr;
+
 void CPosicion::NuevaPartida() {
     PartidaInicial();
-    AvisarNuevaPartida(true);
+    if (avisoNuevaPartida != nullptr) avisoNuevaPartida(true);
 }
 
 void CPosicion::PartidaInicial() {

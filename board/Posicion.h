@@ -110,7 +110,8 @@ struct CPV {
     int longitud[MAX_PLY];
 
     // Text of the variation from `pos`: mode 0 SAN with move numbers, mode 1
-    // coordinates. Makes and takes back moves on `pos`.
+    // coordinates. Makes and takes back moves on `pos`. Defined by the search
+    // (search/PosicionPV.cpp), since the text goes on along its table's moves.
     void Escribir(CPosicion& pos, std::string& texto, int modo) const;
 };
 
@@ -169,10 +170,14 @@ class CPosicion {
     uint64_t ComputarPHash() const;
     void ResetearPiezasBitboards();
     void PosicionInicial();
-    // The initial position as a new game line; NuevaPartida also tells the search
-    // and resets the time control.
+    // The initial position as a new game line; NuevaPartida also tells the rooms
+    // above, as LeerFen does, through avisoNuevaPartida.
     void PartidaInicial();
     void NuevaPartida();
+    // What a game line's start tells the rooms above: a new game (reiniciarReloj)
+    // or a set-up from a FEN. Registered by them at start-up; while empty, nobody
+    // is told.
+    static void (*avisoNuevaPartida)(bool reiniciarReloj);
 
     // Whether one more game move may be added: the callers that add game moves
     // (protocol move lists, the opponent's move) refuse them when this is false.
@@ -262,7 +267,8 @@ class CPosicion {
     bool ComprobarIntegridadTablero(std::string* diferencia = nullptr) const;
 
     // -----------------------------------------------------------------------
-    // Principal variation (PosicionPV.cpp)
+    // Principal variation (search/PosicionPV.cpp: its text walks the search's
+    // transposition table)
     // -----------------------------------------------------------------------
     void ActualizarPV(int ply, CMove m);
     void MostrarPV(std::string& texto, int modo);

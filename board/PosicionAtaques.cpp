@@ -3,9 +3,9 @@
 // attacker set and walks the board array for x-ray attackers.
 #include <cstdlib>
 
+#include "board/EvaluacionMaterial.h"
 #include "board/Posicion.h"
 #include "board/PosicionPalabras.h"
-#include "search/EvaluacionMaterial.h"
 
 bool CPosicion::EnJaque() const {
     const bool blanco = turno == 1;

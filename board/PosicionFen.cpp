@@ -4,10 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/Config.h"
 #include "board/Casillas.h"
 #include "board/PosicionPalabras.h"
-#include "frontend/Config.h"
-#include "search/NuevaPartida.h"
 
 namespace {
 
@@ -366,7 +365,7 @@ bool CPosicion::LeerFen(const char* fen) {
     // A set-up is not a new game: the clocks and the time control that the GUI
     // sent before the position stay.
     PartidaInicial();
-    AvisarNuevaPartida(false);
+    if (avisoNuevaPartida != nullptr) avisoNuevaPartida(false);
     Vaciar(*this);
 
     Lector lector{fen};

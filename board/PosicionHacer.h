@@ -4,8 +4,8 @@
 // are written at the top of PosicionHacer.cpp.
 #pragma once
 
+#include "board/EvaluacionMaterial.h"
 #include "board/Posicion.h"
-#include "search/EvaluacionMaterial.h"
 
 namespace detalle_hacer {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "board/EvaluacionMaterial.h"
 #include "board/Posicion.h"
-#include "search/EvaluacionMaterial.h"
 
 namespace {
 

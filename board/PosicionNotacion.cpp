@@ -4,9 +4,9 @@
 // parsed into a word by itself.
 #include <cstring>
 
+#include "base/Config.h"
 #include "board/Casillas.h"
 #include "board/Posicion.h"
-#include "frontend/Config.h"
 
 namespace {
 

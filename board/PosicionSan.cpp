@@ -2,9 +2,9 @@
 // interface. Both directions make and take back moves on the position itself and
 // leave it as they found it, but for the generator count.
 
+#include "base/Config.h"
 #include "board/Casillas.h"
 #include "board/Posicion.h"
-#include "frontend/Config.h"
 
 std::string CPosicion::Mov2San(CMove m) {
     if (m == NO_MOV) return "xxxx";

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/Config.h"
+#include "base/Consola.h"
 #include "board/Casillas.h"
 #include "board/Posicion.h"
-#include "frontend/Config.h"
-#include "frontend/Consola.h"
 
 bool CPosicion::TablasInsuficienciaMaterial() const {
     const int hombres = numPeones[0] + numPeones[1] + numPiezas[0] + numPiezas[1];

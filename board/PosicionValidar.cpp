@@ -2,8 +2,8 @@
 // the expected reply, protocol text) and the counting of legal moves.
 #include <iostream>
 
+#include "base/Config.h"
 #include "board/PosicionPalabras.h"
-#include "frontend/Config.h"
 
 bool CPosicion::MovedorEnJaque() {
     turno ^= 1;

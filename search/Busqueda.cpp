@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "frontend/Config.h"
-#include "frontend/Consola.h"
-#include "search/Estadisticas.h"
-#include "search/Evaluacion.h"
+#include "base/Config.h"
+#include "base/Consola.h"
+#include "book/Libro.h"
+#include "eval/Estadisticas.h"
+#include "eval/Evaluacion.h"
 #include "search/Hash.h"
-#include "search/Libro.h"
-#include "search/Nalimov.h"
 #include "search/Tiempo.h"
+#include "tablebases/Nalimov.h"
 
 CBusqueda busqueda;
 

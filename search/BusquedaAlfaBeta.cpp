@@ -8,15 +8,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/Config.h"
+#include "base/Consola.h"
 #include "board/PosicionHacer.h"
-#include "frontend/Config.h"
-#include "frontend/Consola.h"
+#include "eval/Estadisticas.h"
+#include "eval/Evaluacion.h"
 #include "search/Busqueda.h"
 #include "search/BusquedaNulo.h"
-#include "search/Estadisticas.h"
-#include "search/Evaluacion.h"
 #include "search/Hash.h"
-#include "search/Nalimov.h"
+#include "tablebases/Nalimov.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The checks a running search makes between nodes: the input poll and the clock,
 // every few thousand nodes; and whether a lost position may be resigned.
-#include "frontend/Config.h"
-#include "frontend/Consola.h"
+#include "base/Config.h"
+#include "base/Consola.h"
+#include "eval/Estadisticas.h"
 #include "search/Busqueda.h"
-#include "search/Estadisticas.h"
 #include "search/Tiempo.h"
 
 bool CBusqueda::ChequeoFinTiempo() {

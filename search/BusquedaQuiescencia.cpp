@@ -3,11 +3,11 @@
 // does not look at check, so it never finds a mate.
 #include <algorithm>
 
+#include "base/Config.h"
 #include "board/PosicionHacer.h"
-#include "frontend/Config.h"
+#include "eval/Estadisticas.h"
+#include "eval/Evaluacion.h"
 #include "search/Busqueda.h"
-#include "search/Estadisticas.h"
-#include "search/Evaluacion.h"
 
 int CBusqueda::Qsearch(int alpha, int beta, int ply, bool checkRepetition) {
     CPosicion& p = *posicion;

@@ -7,13 +7,13 @@
 #include <limits>
 #include <string>
 
-#include "frontend/Config.h"
-#include "frontend/Consola.h"
+#include "base/Config.h"
+#include "base/Consola.h"
+#include "eval/Estadisticas.h"
 #include "search/Busqueda.h"
-#include "search/Estadisticas.h"
 #include "search/Hash.h"
-#include "search/Nalimov.h"
 #include "search/Tiempo.h"
+#include "tablebases/Nalimov.h"
 
 namespace {
 

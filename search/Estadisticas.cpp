@@ -1,61 +1,18 @@
-// The search counters: clearing, summing and their report.
-#include "search/Estadisticas.h"
+// The search counters' report: the log lines and the whisper. The record itself
+// is counted into below the search (eval/EstadisticasContadores.cpp).
+#include "eval/Estadisticas.h"
 
 #include <string>
 
+#include "base/Consola.h"
 #include "board/Posicion.h"
-#include "frontend/Consola.h"
 #include "search/Busqueda.h"
-#include "search/Nalimov.h"
 #include "search/Tiempo.h"
-
-CEstadisticas estadisticas;
+#include "tablebases/Nalimov.h"
 
 namespace {
 
 using Contador = uint64_t CEstadisticas::*;
-
-// The statistics proper: every counter but proximoChequeo.
-constexpr Contador kContadores[] = {
-    &CEstadisticas::guardadosHash,
-    &CEstadisticas::sondeosHash,
-    &CEstadisticas::aciertosHash,
-    &CEstadisticas::guardadosEHash,
-    &CEstadisticas::sondeosEHash,
-    &CEstadisticas::aciertosEHash,
-    &CEstadisticas::guardadosPHash,
-    &CEstadisticas::sondeosPHash,
-    &CEstadisticas::aciertosPHash,
-    &CEstadisticas::nullIntentosMin,
-    &CEstadisticas::nullIntentosMax,
-    &CEstadisticas::nullCortesMin,
-    &CEstadisticas::nullCortesMax,
-    &CEstadisticas::cortesSEE,
-    &CEstadisticas::reBusquedas,
-    &CEstadisticas::busquedasIID,
-    &CEstadisticas::cortesFutiles,
-    &CEstadisticas::reduccionesRazor,
-    &CEstadisticas::cortesDelta,
-    &CEstadisticas::jaquesQsearch,
-    &CEstadisticas::evasionesQsearch,
-    &CEstadisticas::extensionesJaque,
-    &CEstadisticas::extensionesRespUnica,
-    &CEstadisticas::extensionesAmenaza,
-    &CEstadisticas::extensionesRecaptura,
-    &CEstadisticas::extensionesAvancePeon,
-    &CEstadisticas::extensionesCapFinPeon,
-    &CEstadisticas::evalCompletas,
-    &CEstadisticas::evalPerezosas,
-    &CEstadisticas::cortesPrimerMov,
-    &CEstadisticas::cortes,
-    &CEstadisticas::busquedasVentanaNula,
-    &CEstadisticas::reBusquedasPVS,
-    &CEstadisticas::busquedasPrimerMov,
-    &CEstadisticas::nodos,
-    &CEstadisticas::qnodos,
-};
-static_assert(sizeof kContadores / sizeof kContadores[0] == 36, "36 statistics and the poll mark");
-static_assert(sizeof(CEstadisticas) == 37 * sizeof(uint64_t), "nothing but the 37 counters");
 
 // Share of `parte` in `todo` + 1, in percent, in single precision.
 float Porcentaje(uint64_t parte, uint64_t todo) {
@@ -128,14 +85,6 @@ void Susurro(const CEstadisticas& e, CPosicion& pos) {
 }
 
 }  // namespace
-
-void CEstadisticas::Borrar() {
-    *this = CEstadisticas{};
-}
-
-void CEstadisticas::Agregar(CEstadisticas otra) {
-    for (Contador c : kContadores) this->*c += otra.*c;
-}
 
 void CEstadisticas::Mostrar(CPosicion& pos, int modo) const {
     if (consola == nullptr) return;

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "frontend/Config.h"
-#include "search/Estadisticas.h"
+#include "base/Config.h"
+#include "eval/Estadisticas.h"
 
 CTablaHash tablaHash;
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/HashTamano.h"
 #include "board/Posicion.h"
-#include "search/HashTamano.h"
 
 enum TIPO_LIM { COTA_SUPERIOR = 1, COTA_INFERIOR = 2, EXACTO = 3 };
 

@@ -1,5 +1,5 @@
-// What the board tells the search and the time control when a game line starts:
-// the one call from the position up into the search layer.
+// What the search and the time control do when a game line starts: the answer
+// to the board's notice, registered as CPosicion::avisoNuevaPartida at start-up.
 #pragma once
 
 // A new game begins (reiniciarReloj) or a position is set up from a FEN (not):

@@ -5,10 +5,10 @@
 
 #include <cinttypes>
 
+#include "base/Consola.h"
 #include "board/Posicion.h"
 #include "board/PosicionHacer.h"
 #include "board/PosicionPalabras.h"
-#include "frontend/Consola.h"
 #include "search/Busqueda.h"
 #include "search/Tiempo.h"
 

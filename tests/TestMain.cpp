@@ -3,8 +3,8 @@
 // loop, then runs the tests.
 #include <gtest/gtest.h>
 
-#include "frontend/Consola.h"
-#include "frontend/Zelvar.h"
+#include "base/Consola.h"
+#include "protocol/Zelvar.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Config.h"
+#include "base/Config.h"
 #include "tests/board/PosicionPrueba.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <sstream>
 
-#include "frontend/Config.h"
-#include "search/Evaluacion.h"
+#include "base/Config.h"
+#include "eval/Evaluacion.h"
 #include "tests/board/PosicionPrueba.h"
 
 namespace {

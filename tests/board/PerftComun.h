@@ -6,9 +6,9 @@
 #include <map>
 #include <string>
 
+#include "base/Config.h"
 #include "board/Casillas.h"
 #include "board/Posicion.h"
-#include "frontend/Config.h"
 #include "search/Busqueda.h"
 #include "search/Perft.h"
 

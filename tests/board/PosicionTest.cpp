@@ -1,7 +1,7 @@
 // Key tables, keys, new game and the rebuilding of the derived fields.
 #include <gtest/gtest.h>
 
-#include "frontend/Config.h"
+#include "base/Config.h"
 #include "search/Busqueda.h"
 #include "tests/board/PosicionPrueba.h"
 

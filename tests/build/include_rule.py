@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""The layers' include rule, checked on the source tree.
+"""The rooms' include rule, checked on the source tree.
 
-Dependencies point one way: frontend uses search and board, search uses board.
-board/ includes from search/ and frontend/ only the few shared pieces it needs
-(settings, console output, material values, the new-game notice), and search/
-includes no protocol driver. A stray include is reported with its file and line.
+The source folders are rooms in the order the data flows, bottom first. A file
+includes headers of its own room and of the rooms below it, never of a room
+above and never of a folder that is no room. There are no exceptions. A stray
+include is reported with its file and line.
 
     include_rule.py SOURCE_DIR
 """
@@ -12,17 +12,8 @@ import re
 import sys
 from pathlib import Path
 
-# What board/ may take from the layers above it.
-BOARD_MAY_INCLUDE = {
-    "frontend/Config.h",  # settings (variant, options)
-    "frontend/Consola.h",  # console output of the board drawing and listings
-    "search/EvaluacionMaterial.h",  # material values kept up to date by make/unmake
-    "search/NuevaPartida.h",  # the one notice of a new game or a set-up
-    "search/Hash.h",  # the variation text goes on along the table's moves...
-    "search/Busqueda.h",  # ...as deep as the running iteration
-}
-# Headers of the protocol drivers, which search/ must not see.
-DRIVER = re.compile(r"^frontend/Protocolo\w*\.h$")
+# Bottom first; the same order as the libraries in CMakeLists.txt.
+ROOMS = ("base", "board", "eval", "book", "tablebases", "search", "protocol")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
 
@@ -34,20 +25,18 @@ def includes(path):
 
 
 def faults(root):
-    for folder in ("board", "search"):
-        for path in sorted((root / folder).glob("*")):
+    for floor, room in enumerate(ROOMS):
+        for path in sorted((root / room).glob("*")):
             if path.suffix not in (".h", ".cpp"):
                 continue
             for number, name in includes(path):
-                where = f"{folder}/{path.name}:{number}"
-                if folder == "board":
-                    upper = name.startswith(("search/", "frontend/"))
-                    if upper and name not in BOARD_MAY_INCLUDE:
-                        yield f"{where} includes {name}; board/ may include only " + ", ".join(
-                            sorted(BOARD_MAY_INCLUDE)
-                        ) + " from above"
-                elif DRIVER.match(name):
-                    yield f"{where} includes {name}; search/ includes no protocol driver"
+                where = f"{room}/{path.name}:{number}"
+                folder = name.split("/", 1)[0] if "/" in name else None
+                if folder not in ROOMS:
+                    yield f"{where} includes {name}, which is in no room"
+                elif ROOMS.index(folder) > floor:
+                    below = ", ".join(ROOMS[: floor + 1])
+                    yield f"{where} includes {name}; {room}/ may include only {below}"
 
 
 def main():

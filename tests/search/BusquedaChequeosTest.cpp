@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "search/Evaluacion.h"
+#include "eval/Evaluacion.h"
+#include "tests/base/LogCapturado.h"
 #include "tests/board/PosicionPrueba.h"
 #include "tests/search/BusquedaPrueba.h"
-#include "tests/search/LogCapturado.h"
 
 namespace {
 

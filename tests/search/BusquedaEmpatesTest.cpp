@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "search/BusquedaNulo.h"
-#include "search/Nalimov.h"
+#include "tablebases/Nalimov.h"
 #include "tests/board/PosicionPrueba.h"
 #include "tests/search/BusquedaPrueba.h"
 

@@ -9,14 +9,14 @@
 #include <functional>
 #include <string>
 
+#include "base/Config.h"
+#include "base/Consola.h"
 #include "board/Posicion.h"
-#include "frontend/Config.h"
-#include "frontend/Consola.h"
+#include "eval/EHash.h"
+#include "eval/Estadisticas.h"
+#include "eval/PHash.h"
 #include "search/Busqueda.h"
-#include "search/EHash.h"
-#include "search/Estadisticas.h"
 #include "search/Hash.h"
-#include "search/PHash.h"
 #include "search/Tiempo.h"
 
 namespace prueba_busqueda {

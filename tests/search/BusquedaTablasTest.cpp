@@ -7,16 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "frontend/Config.h"
+#include "base/Config.h"
+#include "eval/EHash.h"
+#include "eval/PHash.h"
 #include "search/Busqueda.h"
-#include "search/EHash.h"
 #include "search/Hash.h"
-#include "search/Nalimov.h"
-#include "search/PHash.h"
 #include "search/Tiempo.h"
-#include "tests/search/LibroPrueba.h"
-#include "tests/search/LogCapturado.h"
-#include "tests/search/TablasGaviota.h"
+#include "tablebases/Nalimov.h"
+#include "tests/base/LogCapturado.h"
+#include "tests/book/LibroPrueba.h"
+#include "tests/tablebases/TablasGaviota.h"
 
 namespace {
 

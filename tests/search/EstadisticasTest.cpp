@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "eval/Estadisticas.h"
 #include "search/Busqueda.h"
-#include "search/Estadisticas.h"
-#include "search/Nalimov.h"
 #include "search/Tiempo.h"
+#include "tablebases/Nalimov.h"
+#include "tests/base/LogCapturado.h"
 #include "tests/board/PosicionPrueba.h"
-#include "tests/search/LogCapturado.h"
 
 namespace {
 

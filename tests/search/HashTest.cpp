@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "frontend/Config.h"
-#include "search/EHash.h"
+#include "base/Config.h"
+#include "base/HashTamano.h"
+#include "eval/EHash.h"
+#include "eval/PHash.h"
 #include "search/Hash.h"
-#include "search/HashTamano.h"
-#include "search/PHash.h"
-#include "tests/search/LogCapturado.h"
+#include "tests/base/LogCapturado.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Config.h"
-#include "frontend/Consola.h"
+#include "base/Config.h"
+#include "base/Consola.h"
+#include "eval/Estadisticas.h"
 #include "search/Busqueda.h"
-#include "search/Estadisticas.h"
 #include "search/Hash.h"
-#include "search/Nalimov.h"
 #include "search/Tiempo.h"
+#include "tablebases/Nalimov.h"
 #include "tests/board/PosicionPrueba.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Config.h"
-#include "search/Estadisticas.h"
+#include "base/Config.h"
+#include "eval/Estadisticas.h"
 #include "search/Hash.h"
 #include "tests/board/PosicionPrueba.h"
 

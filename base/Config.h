@@ -1,0 +1,102 @@
+// The engine's settings: static members with built-in defaults, changed by
+// the configuration file "zelvar.ini", the UCI options and the WinBoard
+// "variant" command. There is no instance.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CConfig {
+  public:
+    // Sizes in megabytes; the tablebase cache in bytes.
+    static uint32_t maxHash;
+    static uint32_t maxPHash;
+    static uint32_t maxEHash;
+    static uint32_t maxTBCache;
+    static std::string dirEGTB;  // empty: the working directory
+
+    static std::string nombreLibro;
+    static bool usarLibro;
+
+    static bool abandonar;
+    static int32_t puntAbandono;  // centipawns
+
+    static bool logging;
+    static bool logArchivoUnico;
+    static bool logDivPartidas;
+    static std::string carpetaLog;
+
+    static bool extraInfo;
+    static bool usarLE;
+    static bool usarNullMove;
+    static bool usarFutility;
+    static bool usarDeltaPrune;
+    static bool usarIID;
+
+    // Depths, extensions and reductions in sixteenths of a ply.
+    static int16_t ventanaAsp;  // centipawns
+    static int16_t nullRedMin;
+    static int16_t nullRedMax;
+    static int16_t extJaque;
+    static int16_t extRecap;
+    static int16_t extRespUnica;
+    static int16_t extAmenaza;
+    static int16_t extAvancePeon;
+    static int16_t extCapFinPeon;
+    static int16_t extMarkoff;
+
+    // Centipawns; CEval::IniciarMaterial turns them into the material table.
+    static int16_t valorPeon;
+    static int16_t valorCaballo;
+    static int16_t valorAlfil;
+    static int16_t valorTorre;
+    static int16_t valorDama;
+    // Told after the reader changes a piece value, so that the material table
+    // follows; registered at start-up by the room that keeps the table.
+    static void (*avisoValorPieza)();
+
+    static int variante;  // 0 standard, 1 Chess960, 2 no castling
+    // Chess960 castling written and read as the king taking its own rook ("e1h1"),
+    // as UCI has it; otherwise "O-O" / "O-O-O", as WinBoard has it. Set while the
+    // UCI driver runs.
+    static bool enroqueReyTomaTorre;
+
+    // Piece letter by piece code 0..13, the same letter for both colours. Exactly
+    // 14 characters, no terminating NUL.
+    static constexpr char letrasIdioma[14] = {'X', 'P', 'P', 'N', 'N', 'K', 'K',
+                                              'R', 'R', 'Q', 'Q', 'B', 'B', 'X'};
+
+    static std::string version;
+    static std::string nombre;
+    static std::string infoVersion;
+
+    // The sizes the engine accepts, from any source (file or UCI option). A size
+    // of 0 or one outside these ranges would leave a table without entries.
+    static constexpr uint32_t HASH_MB_MIN = 1, HASH_MB_MAX = 1024;
+    static constexpr uint32_t PHASH_MB_MIN = 1, PHASH_MB_MAX = 64;
+    static constexpr uint32_t EHASH_MB_MIN = 1, EHASH_MB_MAX = 512;
+    static constexpr uint32_t TBCACHE_MB_MIN = 1, TBCACHE_MB_MAX = 64;
+
+    // A decimal integer with an optional sign, read up to the first character
+    // that is not a digit and held within 32 bits (a longer number saturates).
+    // False, with `valor` unchanged, when no digit follows the sign.
+    static bool LeerEntero(const std::string& texto, int32_t& valor);
+
+    // Longest line of the configuration file, without its newline.
+    static constexpr int MAX_LINEA = 4095;
+
+    // Reads "zelvar.ini" from the working directory on top of the settings in
+    // force. A missing file changes nothing and says nothing.
+    static void Leer();
+
+    // Applies one line of the configuration file (what Leer does per line).
+    static void LeerLinea(const std::string& linea);
+
+    // The file is read before the log is opened (its own lines may enable it),
+    // so what the reader has to say about rejected lines waits until then: the
+    // caller that opens the log writes it out with EscribirAvisos. While a log
+    // is already active the words go to it at once.
+    static void EscribirAvisos();
+    static std::vector<std::string> avisosPendientes;
+};

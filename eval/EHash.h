@@ -1,0 +1,34 @@
+// The evaluation hash: a direct-mapped cache of whole evaluations, keyed by the
+// position key; each full evaluation overwrites its slot.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "base/HashTamano.h"
+
+struct CEntradaEHash {
+    // The position key with the castlings made mixed in (the evaluation reads
+    // them, the position key lacks them); 0 in an entry never filled.
+    uint64_t clave;
+    int16_t puntaje;  // centipawns from the side to move's view
+};
+
+class CTablaEHash : public CArrayHash<CEntradaEHash> {
+  public:
+    // The entry size the table is sized by, whatever the compiler pads to.
+    static constexpr uint32_t BYTES_ENTRADA = 12;
+
+    // (Re)allocates from CConfig::maxEHash, clears and logs the size. A table
+    // that cannot be had ends the engine.
+    void Alojar();
+    void Limpiar();
+
+    // The slot of a key: its low 32 bits modulo (entries - 1), so the last entry
+    // is never used. Only for an allocated table.
+    CEntradaEHash& Entrada(uint64_t clave) {
+        return entradas[static_cast<uint32_t>(clave) % (numEntradas - 1)];
+    }
+};
+
+extern CTablaEHash tablaEHash;

@@ -1,0 +1,170 @@
+// The probing layer's start: which files the directories hold, loading them
+// into libgaviotatb, and the library's cache.
+#include "tablebases/NalimovSondeo.h"
+
+#include <gtb-probe.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "tablebases/NalimovSondeoTablas.h"
+
+COperacionesSondeo sondeo = SONDEO_GAVIOTA;
+
+namespace {
+
+constexpr std::size_t CACHE_INICIAL = 1u << 20;  // until the adapter sizes it
+constexpr std::size_t CACHE_MINIMA = 32;
+constexpr int FRACCION_WDL = 0;  // only distance-to-mate probes are made
+constexpr char LETRAS_CLASES[CLASES_TB + 1] = "pnbrq";
+constexpr char ORDEN_GAVIOTA[] = "qrbnp";  // the order of the men in a file name
+
+bool libreriaCargada = false;
+const char** rutas = nullptr;
+std::size_t bytesCache = CACHE_INICIAL;
+
+// ".gtb" is the uncompressed scheme 0, ".gtb.cp1" to ".gtb.cp4" the others.
+int EsquemaArchivo(const std::string& nombre, std::string& raiz) {
+    const std::size_t p = nombre.find(".gtb");
+    if (p == std::string::npos || p == 0) return -1;
+    raiz = nombre.substr(0, p);
+    const std::string resto = nombre.substr(p + 4);
+    if (resto.empty()) return tb_UNCOMPRESSED;
+    if (resto.size() == 4 && resto.compare(0, 3, ".cp") == 0 && resto[3] >= '1' && resto[3] <= '4')
+        return resto[3] - '0';
+    return -1;
+}
+
+struct CArchivoTb {
+    std::string directorio;
+    int esquema;
+    CMaterialTb material;
+};
+
+void BuscarArchivos(const std::string& directorio, std::vector<CArchivoTb>& encontrados) {
+    std::error_code error;
+    std::vector<std::string> nombres;
+    for (std::filesystem::directory_iterator it(directorio, error), fin; !error && it != fin;
+         it.increment(error)) {
+        std::error_code e;
+        if (it->is_regular_file(e)) nombres.push_back(it->path().filename().string());
+    }
+    std::sort(nombres.begin(), nombres.end());
+    for (const std::string& nombre : nombres) {
+        CArchivoTb archivo{directorio, 0, {}};
+        std::string raiz;
+        archivo.esquema = EsquemaArchivo(nombre, raiz);
+        if (archivo.esquema >= 0 && LeerNombreMaterial(raiz, archivo.material))
+            encontrados.push_back(archivo);
+    }
+}
+
+std::vector<std::string> PartirLista(const char* lista) {
+    std::vector<std::string> partes(1);
+    for (const char* p = lista; p != nullptr && *p != '\0'; p++) {
+        if (*p == ',' || *p == ';')
+            partes.emplace_back();
+        else
+            partes.back() += *p;
+    }
+    partes.erase(std::remove(partes.begin(), partes.end(), std::string()), partes.end());
+    if (partes.empty()) partes.push_back(".");
+    return partes;
+}
+
+void Descargar() {
+    if (libreriaCargada) {
+        tbcache_done();
+        tb_done();
+    }
+    if (rutas != nullptr) rutas = tbpaths_done(rutas);
+    libreriaCargada = false;
+    MaterialesTb().clear();
+}
+
+}  // namespace
+
+bool LeerNombreMaterial(const std::string& raiz, CMaterialTb& material) {
+    material = CMaterialTb{};
+    int lado = -1;
+    for (char c : raiz) {
+        if (c == 'k') {
+            if (++lado > 1) return false;
+            material.hombres++;
+            continue;
+        }
+        const char* clase =
+            lado < 0 ? nullptr : std::char_traits<char>::find(LETRAS_CLASES, CLASES_TB, c);
+        if (clase == nullptr) return false;
+        material.cuentas[CLASES_TB * lado + (clase - LETRAS_CLASES)]++;
+        material.hombres++;
+    }
+    if (lado != 1 || material.hombres > MAX_HOMBRES_TB) return false;
+    std::string canonico;
+    for (int l = 0; l < 2; l++) {
+        canonico += 'k';
+        for (const char* c = ORDEN_GAVIOTA; *c != '\0'; c++) {
+            const int i = static_cast<int>(
+                std::char_traits<char>::find(LETRAS_CLASES, CLASES_TB, *c) - LETRAS_CLASES);
+            canonico.append(material.cuentas[CLASES_TB * l + i], *c);
+        }
+    }
+    return canonico == raiz;
+}
+
+std::vector<CMaterialTb>& MaterialesTb() {
+    static std::vector<CMaterialTb> materiales;
+    return materiales;
+}
+
+int IInitializeTb(char* directorios) {
+    std::vector<CArchivoTb> archivos;
+    for (const std::string& d : PartirLista(directorios)) BuscarArchivos(d, archivos);
+    Descargar();
+    if (archivos.empty()) return 0;
+
+    // The library reads one compression scheme: the first file found sets it.
+    const int esquema = archivos.front().esquema;
+    std::vector<std::string> dirs;
+    std::vector<CMaterialTb>& materiales = MaterialesTb();
+    int hombres = 0;
+    for (const CArchivoTb& a : archivos) {
+        if (a.esquema != esquema) continue;
+        if (std::find(dirs.begin(), dirs.end(), a.directorio) == dirs.end())
+            dirs.push_back(a.directorio);
+        const bool conocido =
+            std::any_of(materiales.begin(), materiales.end(), [&](const CMaterialTb& m) {
+                return std::equal(m.cuentas, m.cuentas + 2 * CLASES_TB, a.material.cuentas);
+            });
+        if (conocido || materiales.size() >= static_cast<std::size_t>(MAX_TABLAS_TB)) continue;
+        materiales.push_back(a.material);
+        hombres = std::max(hombres, a.material.hombres);
+    }
+
+    rutas = tbpaths_init();
+    for (const std::string& d : dirs) rutas = tbpaths_add(rutas, d.c_str());
+    tb_init(0, esquema, rutas);
+    // A probe made without a cache fails and switches its table off, so the
+    // cache is on before the first one.
+    tbcache_init(bytesCache, FRACCION_WDL);
+    libreriaCargada = true;
+    return hombres;
+}
+
+int FTbSetCacheSize(void*, std::size_t bytes) {
+    if (bytes < CACHE_MINIMA) return 0;
+    if (libreriaCargada && !tbcache_restart(bytes, FRACCION_WDL)) {
+        tbcache_restart(bytesCache, FRACCION_WDL);  // never left without one
+        return 0;
+    }
+    bytesCache = bytes;
+    return 1;
+}
+
+void TerminarTb() {
+    Descargar();
+    bytesCache = CACHE_INICIAL;
+}
