@@ -28,7 +28,7 @@ void CProtocoloEx::CmdExtraEPDTestEval() {
     // A line that gives no position is named by its place in the file, and its
     // pair is not compared: an empty board would score alike on both sides.
     std::string primera, segunda;
-    int numeroLinea = 0;
+    long long numeroLinea = 0;
     auto evaluar = [&](const std::string& linea, long& eval) {
         numeroLinea++;
         const bool leida = gPos.LeerFen(linea.c_str());
@@ -36,7 +36,7 @@ void CProtocoloEx::CmdExtraEPDTestEval() {
         if (leida) {
             eval = CEval::Eval(gPos, -32767, 32767);
         } else {
-            pConsola->Mostrar("Line %d of %s gives no position: pair skipped\n", numeroLinea,
+            pConsola->Mostrar("Line %lld of %s gives no position: pair skipped\n", numeroLinea,
                               nombre.c_str());
         }
         return leida;
