@@ -77,21 +77,38 @@ class CConfig {
     static constexpr uint32_t PHASH_MB_MIN = 1, PHASH_MB_MAX = 64;
     static constexpr uint32_t EHASH_MB_MIN = 1, EHASH_MB_MAX = 512;
     static constexpr uint32_t TBCACHE_MB_MIN = 1, TBCACHE_MB_MAX = 64;
+    // The other numbers the configuration file takes, as the UCI options do:
+    // piece values and scores in centipawns, reductions and extensions in
+    // hundredths of a ply.
+    static constexpr int32_t VALOR_MIN = -2000, VALOR_MAX = 2000;
+    static constexpr int32_t PUNTAJE_MAX = 32767, VENTANA_MAX = 9000;
+    static constexpr int32_t REDUCCION_MAX = 600, EXTENSION_MAX = 500;
 
     // A decimal integer with an optional sign, read up to the first character
     // that is not a digit and held within 32 bits (a longer number saturates).
     // False, with `valor` unchanged, when no digit follows the sign.
     static bool LeerEntero(const std::string& texto, int32_t& valor);
 
-    // Longest line of the configuration file, without its newline.
+    // The configuration file, in the working directory, and its longest line
+    // without the newline.
+    static constexpr const char* ARCHIVO = "zelvar.ini";
     static constexpr int MAX_LINEA = 4095;
 
-    // Reads "zelvar.ini" from the working directory on top of the settings in
-    // force. A missing file changes nothing and says nothing.
+    // Reads the file on top of the settings in force. A missing file changes
+    // nothing and says nothing; a line not taken as written (unknown key, value
+    // out of range or unreadable, no colon) is said on standard error and in
+    // the log as "zelvar.ini:LINE: ...", naming the key.
     static void Leer();
 
-    // Applies one line of the configuration file (what Leer does per line).
-    static void LeerLinea(const std::string& linea);
+    // Applies line `numero` of the file (what Leer does per line).
+    static void LeerLinea(const std::string& linea, int numero);
+
+    // The keys the file takes, for the README: the values a key takes, its
+    // setting in force (the default in a new process) and what it sets.
+    struct CClaveArchivo {
+        std::string nombre, valores, actual, efecto;
+    };
+    static std::vector<CClaveArchivo> ClavesArchivo();
 
     // The file is read before the log is opened (its own lines may enable it),
     // so what the reader has to say about rejected lines waits until then: the

@@ -1,5 +1,5 @@
-// The configuration file "zelvar.ini": lines of a key ending in a colon and a
-// value, read on top of the settings in force.
+// The configuration file "zelvar.ini": lines of a key, a colon and a value,
+// read on top of the settings in force, from one table of the keys.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -12,16 +12,21 @@
 
 namespace {
 
-// A file of nothing but faulty lines keeps no more than this many words.
+// A file of nothing but faulty lines keeps no more than this many words, and
+// writes no more to standard error in one reading: a GUI that never reads the
+// engine's standard error would otherwise block it once the pipe is full.
 constexpr size_t kMaxAvisosPendientes = 100;
+size_t avisosDados = 0;
 
 bool LogActivo() {
     return consola != nullptr && consola->log != nullptr && consola->log->activo;
 }
 
-// A word in the log about a line that was not taken as written; kept for later
-// while no log is open.
+// A word about a line that was not taken as written: on standard error at once
+// (standard output is the GUI's), and in the log, kept for later while no log
+// is open.
 void Avisar(const std::string& texto) {
+    if (avisosDados++ < kMaxAvisosPendientes) std::fputs(texto.c_str(), stderr);
     if (LogActivo())
         consola->EscribirLog("%s", texto.c_str());
     else if (CConfig::avisosPendientes.size() < kMaxAvisosPendientes)
@@ -32,18 +37,11 @@ bool EsBlanco(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-// The first two words of the line; false when it has fewer.
-bool DosPalabras(const std::string& linea, std::string& clave, std::string& valor) {
-    std::string* destino[2] = {&clave, &valor};
-    size_t i = 0;
-    for (std::string* palabra : destino) {
-        while (i < linea.size() && EsBlanco(linea[i])) ++i;
-        const size_t inicio = i;
-        while (i < linea.size() && !EsBlanco(linea[i])) ++i;
-        if (i == inicio) return false;
-        palabra->assign(linea, inicio, i - inicio);
-    }
-    return true;
+std::string Recortar(const std::string& texto) {
+    size_t inicio = 0, fin = texto.size();
+    while (inicio < fin && EsBlanco(texto[inicio])) ++inicio;
+    while (fin > inicio && EsBlanco(texto[fin - 1])) --fin;
+    return texto.substr(inicio, fin - inicio);
 }
 
 std::string Minusculas(std::string texto) {
@@ -51,107 +49,237 @@ std::string Minusculas(std::string texto) {
     return texto;
 }
 
-// A number of the file; a value without digits reads as 0.
-int32_t Numero(const std::string& texto) {
-    int32_t v = 0;
-    CConfig::LeerEntero(texto, v);
-    return v;
+// A text of the file as a message quotes it: on one line, of bounded length.
+std::string Cita(const std::string& texto) {
+    constexpr size_t largo = 40;
+    std::string cita;
+    for (char c : texto.substr(0, largo))
+        cita += static_cast<unsigned char>(c) < ' ' || c == '\x7f' ? '?' : c;
+    return texto.size() > largo ? cita + "..." : cita;
 }
 
-int16_t Numero16(int64_t v) {
-    return static_cast<int16_t>(std::clamp<int64_t>(v, std::numeric_limits<int16_t>::min(),
-                                                    std::numeric_limits<int16_t>::max()));
+// A whole word that is a decimal integer with an optional sign, held within
+// 32 bits (a longer number saturates, and so lies outside every range).
+bool NumeroEntero(const std::string& texto, int32_t& valor) {
+    size_t i = 0;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) ++i;
+    if (i == texto.size()) return false;
+    for (; i < texto.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(texto[i]))) return false;
+    return CConfig::LeerEntero(texto, valor);
 }
 
-// Hundredths of a ply into sixteenths: 100 gives 16, 75 gives 12, 5 gives 0.
-int16_t Centesimas(const std::string& valor) {
-    return Numero16(int64_t{Numero(valor)} * 16 / 100);
+enum class TipoClave { NUMERO, MARCA, TEXTO, VARIANTE };
+
+// One key of the file: its name (compared without regard to case), what a
+// value may be, the setting in force as the file writes it, and the setter of
+// a value that passed.
+struct Clave {
+    const char* nombre;
+    TipoClave tipo;
+    int32_t minimo, maximo;  // NUMERO: the range a value must lie in
+    const char* unidad;      // NUMERO: what it counts, for the README
+    const char* efecto;      // for the README
+    std::string (*actual)();
+    void (*fijarNumero)(int32_t valor);
+    void (*fijarMarca)(bool valor);
+    void (*fijarTexto)(const std::string& valor);
+};
+
+std::string Marca(bool v) {
+    return v ? "true" : "false";
 }
 
-// A size in megabytes: 0 keeps the setting quietly; a size the tables cannot
-// take keeps it too, with a word in the log, since a wrapped or zero size would
-// leave a table without entries.
-void Tamano(const char* clave, const std::string& valor, uint32_t& destino, uint32_t minimo,
-            uint32_t maximo, uint32_t bytesPorUnidad) {
-    const int32_t mb = Numero(valor);
-    if (mb == 0) return;
-    if (mb < static_cast<int64_t>(minimo) || mb > static_cast<int64_t>(maximo)) {
-        Avisar(std::string("Config: ") + clave + " " + valor + " is outside " +
-               std::to_string(minimo) + "-" + std::to_string(maximo) + ", kept " +
-               std::to_string(destino / bytesPorUnidad) + "\n");
-        return;
-    }
-    destino = static_cast<uint32_t>(mb) * bytesPorUnidad;
+// Extensions and reductions are held in sixteenths of a ply and written in
+// hundredths, both ways truncated: 100 gives 16, 75 gives 12.
+std::string Centesimos(int16_t dieciseisavos) {
+    return std::to_string(dieciseisavos * 100 / 16);
+}
+int16_t Dieciseisavos(int32_t centesimos) {
+    return static_cast<int16_t>(centesimos * 16 / 100);
 }
 
-void Pieza(int16_t& destino, const std::string& valor) {
-    destino = Numero16(Numero(valor));
+void Pieza(int16_t& destino, int32_t valor) {
+    destino = static_cast<int16_t>(valor);
     if (CConfig::avisoValorPieza != nullptr) CConfig::avisoValorPieza();
 }
 
-struct Clave {
-    const char* nombre;
-    void (*aplicar)(const std::string& valor);
+constexpr const char* kVariantes[] = {"normal", "frc", "nocastle"};
+
+constexpr TipoClave NUMERO = TipoClave::NUMERO, MARCA = TipoClave::MARCA, TEXTO = TipoClave::TEXTO,
+                    VARIANTE = TipoClave::VARIANTE;
+constexpr const char* MB = "MB";
+constexpr const char* CENTIPEONES = "centipawns";
+constexpr const char* CENTESIMAS = "hundredths of a ply";
+
+// The file's keys, in the README's order. The ranges are those of the UCI
+// options where one sets the same thing.
+const Clave kClaves[] = {
+    {"HashMB", NUMERO, CConfig::HASH_MB_MIN, CConfig::HASH_MB_MAX, MB, "transposition table size",
+     [] { return std::to_string(CConfig::maxHash); },
+     [](int32_t v) { CConfig::maxHash = static_cast<uint32_t>(v); }, nullptr, nullptr},
+    {"PHashMB", NUMERO, CConfig::PHASH_MB_MIN, CConfig::PHASH_MB_MAX, MB, "pawn table size",
+     [] { return std::to_string(CConfig::maxPHash); },
+     [](int32_t v) { CConfig::maxPHash = static_cast<uint32_t>(v); }, nullptr, nullptr},
+    {"EHashMB", NUMERO, CConfig::EHASH_MB_MIN, CConfig::EHASH_MB_MAX, MB, "evaluation table size",
+     [] { return std::to_string(CConfig::maxEHash); },
+     [](int32_t v) { CConfig::maxEHash = static_cast<uint32_t>(v); }, nullptr, nullptr},
+    {"EGTBCacheMB", NUMERO, CConfig::TBCACHE_MB_MIN, CConfig::TBCACHE_MB_MAX, MB,
+     "tablebase cache size", [] { return std::to_string(CConfig::maxTBCache >> 20); },
+     [](int32_t v) { CConfig::maxTBCache = static_cast<uint32_t>(v) << 20; }, nullptr, nullptr},
+    // Linux file names are case-sensitive: the book's name is kept as written.
+    {"OPNBookFile", TEXTO, 0, 0, nullptr, "opening book file", [] { return CConfig::nombreLibro; },
+     nullptr, nullptr, [](const std::string& v) { CConfig::nombreLibro = v; }},
+    {"Resign", MARCA, 0, 0, nullptr, "resign lost games under WinBoard",
+     [] { return Marca(CConfig::abandonar); }, nullptr, [](bool v) { CConfig::abandonar = v; },
+     nullptr},
+    {"CreateLog", MARCA, 0, 0, nullptr, "write a log", [] { return Marca(CConfig::logging); },
+     nullptr, [](bool v) { CConfig::logging = v; }, nullptr},
+    {"LogInSingleFile", MARCA, 0, 0, nullptr, "one log file that every start appends to",
+     [] { return Marca(CConfig::logArchivoUnico); }, nullptr,
+     [](bool v) { CConfig::logArchivoUnico = v; }, nullptr},
+    {"UniqueLogPerGame", MARCA, 0, 0, nullptr, "read, but nothing uses it",
+     [] { return Marca(CConfig::logDivPartidas); }, nullptr,
+     [](bool v) { CConfig::logDivPartidas = v; }, nullptr},
+    {"OpeningsBook", MARCA, 0, 0, nullptr, "use the opening book",
+     [] { return Marca(CConfig::usarLibro); }, nullptr, [](bool v) { CConfig::usarLibro = v; },
+     nullptr},
+    {"ExtraInfo", MARCA, 0, 0, nullptr,
+     "the score's mood, speed and depths in WinBoard thinking lines",
+     [] { return Marca(CConfig::extraInfo); }, nullptr, [](bool v) { CConfig::extraInfo = v; },
+     nullptr},
+    {"LazyEval", MARCA, 0, 0, nullptr, "lazy evaluation", [] { return Marca(CConfig::usarLE); },
+     nullptr, [](bool v) { CConfig::usarLE = v; }, nullptr},
+    {"NullMove", MARCA, 0, 0, nullptr, "null-move pruning",
+     [] { return Marca(CConfig::usarNullMove); }, nullptr,
+     [](bool v) { CConfig::usarNullMove = v; }, nullptr},
+    {"Futility", MARCA, 0, 0, nullptr, "futility pruning",
+     [] { return Marca(CConfig::usarFutility); }, nullptr,
+     [](bool v) { CConfig::usarFutility = v; }, nullptr},
+    {"DeltaPrune", MARCA, 0, 0, nullptr, "delta pruning in the quiescence search",
+     [] { return Marca(CConfig::usarDeltaPrune); }, nullptr,
+     [](bool v) { CConfig::usarDeltaPrune = v; }, nullptr},
+    {"IID", MARCA, 0, 0, nullptr, "internal iterative deepening",
+     [] { return Marca(CConfig::usarIID); }, nullptr, [](bool v) { CConfig::usarIID = v; },
+     nullptr},
+    {"LogFolder", TEXTO, 0, 0, nullptr, "read, but the logs go to the working directory",
+     [] { return CConfig::carpetaLog; }, nullptr, nullptr,
+     [](const std::string& v) { CConfig::carpetaLog = v; }},
+    {"EGTBDir", TEXTO, 0, 0, nullptr,
+     "tablebase folders, separated by `,` or `;` (empty: the working directory)",
+     [] { return CConfig::dirEGTB; }, nullptr, nullptr,
+     [](const std::string& v) { CConfig::dirEGTB = v; }},
+    {"AspirationWindow", NUMERO, 0, CConfig::VENTANA_MAX, CENTIPEONES, "aspiration window",
+     [] { return std::to_string(CConfig::ventanaAsp); },
+     [](int32_t v) { CConfig::ventanaAsp = static_cast<int16_t>(v); }, nullptr, nullptr},
+    {"ResignValue", NUMERO, -CConfig::PUNTAJE_MAX, CConfig::PUNTAJE_MAX, CENTIPEONES,
+     "the score at or below which the engine may resign",
+     [] { return std::to_string(CConfig::puntAbandono); },
+     [](int32_t v) { CConfig::puntAbandono = v; }, nullptr, nullptr},
+    {"NullMoveMin", NUMERO, 0, CConfig::REDUCCION_MAX, CENTESIMAS, "least null-move reduction",
+     [] { return Centesimos(CConfig::nullRedMin); },
+     [](int32_t v) { CConfig::nullRedMin = Dieciseisavos(v); }, nullptr, nullptr},
+    {"NullMoveMax", NUMERO, 0, CConfig::REDUCCION_MAX, CENTESIMAS, "greatest null-move reduction",
+     [] { return Centesimos(CConfig::nullRedMax); },
+     [](int32_t v) { CConfig::nullRedMax = Dieciseisavos(v); }, nullptr, nullptr},
+    {"CheckExtension", NUMERO, 0, CConfig::EXTENSION_MAX, CENTESIMAS, "check extension",
+     [] { return Centesimos(CConfig::extJaque); },
+     [](int32_t v) { CConfig::extJaque = Dieciseisavos(v); }, nullptr, nullptr},
+    {"RecapExtension", NUMERO, 0, CConfig::EXTENSION_MAX, CENTESIMAS, "recapture extension",
+     [] { return Centesimos(CConfig::extRecap); },
+     [](int32_t v) { CConfig::extRecap = Dieciseisavos(v); }, nullptr, nullptr},
+    {"SingleRepCheckExtension", NUMERO, 0, CConfig::EXTENSION_MAX, CENTESIMAS,
+     "extension of a check with a single reply", [] { return Centesimos(CConfig::extRespUnica); },
+     [](int32_t v) { CConfig::extRespUnica = Dieciseisavos(v); }, nullptr, nullptr},
+    {"MateThreatExtension", NUMERO, 0, CConfig::EXTENSION_MAX, CENTESIMAS, "mate threat extension",
+     [] { return Centesimos(CConfig::extAmenaza); },
+     [](int32_t v) { CConfig::extAmenaza = Dieciseisavos(v); }, nullptr, nullptr},
+    {"PawnPushExtension", NUMERO, 0, CConfig::EXTENSION_MAX, CENTESIMAS,
+     "extension of a pawn reaching the seventh rank",
+     [] { return Centesimos(CConfig::extAvancePeon); },
+     [](int32_t v) { CConfig::extAvancePeon = Dieciseisavos(v); }, nullptr, nullptr},
+    {"PawnValue", NUMERO, CConfig::VALOR_MIN, CConfig::VALOR_MAX, CENTIPEONES, "pawn value",
+     [] { return std::to_string(CConfig::valorPeon); },
+     [](int32_t v) { Pieza(CConfig::valorPeon, v); }, nullptr, nullptr},
+    {"KnightValue", NUMERO, CConfig::VALOR_MIN, CConfig::VALOR_MAX, CENTIPEONES, "knight value",
+     [] { return std::to_string(CConfig::valorCaballo); },
+     [](int32_t v) { Pieza(CConfig::valorCaballo, v); }, nullptr, nullptr},
+    {"BishopValue", NUMERO, CConfig::VALOR_MIN, CConfig::VALOR_MAX, CENTIPEONES, "bishop value",
+     [] { return std::to_string(CConfig::valorAlfil); },
+     [](int32_t v) { Pieza(CConfig::valorAlfil, v); }, nullptr, nullptr},
+    {"RookValue", NUMERO, CConfig::VALOR_MIN, CConfig::VALOR_MAX, CENTIPEONES, "rook value",
+     [] { return std::to_string(CConfig::valorTorre); },
+     [](int32_t v) { Pieza(CConfig::valorTorre, v); }, nullptr, nullptr},
+    {"QueenValue", NUMERO, CConfig::VALOR_MIN, CConfig::VALOR_MAX, CENTIPEONES, "queen value",
+     [] { return std::to_string(CConfig::valorDama); },
+     [](int32_t v) { Pieza(CConfig::valorDama, v); }, nullptr, nullptr},
+    {"Variant", VARIANTE, 0, 0, nullptr,
+     "`frc` (or `fischerandom`) Chess960, `nocastle` chess without castling",
+     [] {
+         const int v = CConfig::variante;
+         return std::string(v >= 0 && v < 3 ? kVariantes[v] : kVariantes[0]);
+     },
+     nullptr, nullptr, nullptr},
 };
 
-// Compared exactly, colon included, in this order.
-const Clave kClaves[] = {
-    {"HashMB:",
-     [](const std::string& v) {
-         Tamano("HashMB:", v, CConfig::maxHash, CConfig::HASH_MB_MIN, CConfig::HASH_MB_MAX, 1);
-     }},
-    {"PHashMB:",
-     [](const std::string& v) {
-         Tamano("PHashMB:", v, CConfig::maxPHash, CConfig::PHASH_MB_MIN, CConfig::PHASH_MB_MAX, 1);
-     }},
-    {"EHashMB:",
-     [](const std::string& v) {
-         Tamano("EHashMB:", v, CConfig::maxEHash, CConfig::EHASH_MB_MIN, CConfig::EHASH_MB_MAX, 1);
-     }},
-    {"EGTBCacheMB:",
-     [](const std::string& v) {
-         Tamano("EGTBCacheMB:", v, CConfig::maxTBCache, CConfig::TBCACHE_MB_MIN,
-                CConfig::TBCACHE_MB_MAX, 1u << 20);
-     }},
-    // Linux file names are case-sensitive: the book's name is kept as written.
-    {"OPNBookFile:", [](const std::string& v) { CConfig::nombreLibro = v; }},
-    {"Resign:", [](const std::string& v) { CConfig::abandonar = Minusculas(v) == "true"; }},
-    {"CreateLog:", [](const std::string& v) { CConfig::logging = Minusculas(v) == "true"; }},
-    {"LogInSingleFile:",
-     [](const std::string& v) { CConfig::logArchivoUnico = Minusculas(v) == "true"; }},
-    {"UniqueLogPerGame:",
-     [](const std::string& v) { CConfig::logDivPartidas = Minusculas(v) == "true"; }},
-    {"OpeningsBook:", [](const std::string& v) { CConfig::usarLibro = Minusculas(v) == "true"; }},
-    {"ExtraInfo:", [](const std::string& v) { CConfig::extraInfo = Minusculas(v) == "true"; }},
-    {"LazyEval:", [](const std::string& v) { CConfig::usarLE = Minusculas(v) == "true"; }},
-    {"NullMove:", [](const std::string& v) { CConfig::usarNullMove = Minusculas(v) == "true"; }},
-    {"Futility:", [](const std::string& v) { CConfig::usarFutility = Minusculas(v) == "true"; }},
-    {"DeltaPrune:",
-     [](const std::string& v) { CConfig::usarDeltaPrune = Minusculas(v) == "true"; }},
-    {"IID:", [](const std::string& v) { CConfig::usarIID = Minusculas(v) == "true"; }},
-    {"LogFolder:", [](const std::string& v) { CConfig::carpetaLog = v; }},
-    {"EGTBDir:", [](const std::string& v) { CConfig::dirEGTB = v; }},
-    {"AspirationWindow:", [](const std::string& v) { CConfig::ventanaAsp = Numero16(Numero(v)); }},
-    {"ResignValue:", [](const std::string& v) { CConfig::puntAbandono = Numero(v); }},
-    {"NullMoveMin:", [](const std::string& v) { CConfig::nullRedMin = Centesimas(v); }},
-    {"NullMoveMax:", [](const std::string& v) { CConfig::nullRedMax = Centesimas(v); }},
-    {"CheckExtension:", [](const std::string& v) { CConfig::extJaque = Centesimas(v); }},
-    {"RecapExtension:", [](const std::string& v) { CConfig::extRecap = Centesimas(v); }},
-    {"SingleRepCheckExtension:",
-     [](const std::string& v) { CConfig::extRespUnica = Centesimas(v); }},
-    {"MateThreatExtension:", [](const std::string& v) { CConfig::extAmenaza = Centesimas(v); }},
-    {"PawnPushExtension:", [](const std::string& v) { CConfig::extAvancePeon = Centesimas(v); }},
-    {"PawnValue:", [](const std::string& v) { Pieza(CConfig::valorPeon, v); }},
-    {"KnightValue:", [](const std::string& v) { Pieza(CConfig::valorCaballo, v); }},
-    {"BishopValue:", [](const std::string& v) { Pieza(CConfig::valorAlfil, v); }},
-    {"RookValue:", [](const std::string& v) { Pieza(CConfig::valorTorre, v); }},
-    {"QueenValue:", [](const std::string& v) { Pieza(CConfig::valorDama, v); }},
-    {"Variant:",
-     [](const std::string& v) {
-         const std::string nombre = Minusculas(v);
-         CConfig::variante = nombre == "frc" ? 1 : nombre == "nocastle" ? 2 : 0;
-     }},
-};
+const Clave* Buscar(const std::string& nombre) {
+    const std::string buscado = Minusculas(nombre);
+    for (const Clave& k : kClaves)
+        if (buscado == Minusculas(k.nombre)) return &k;
+    return nullptr;
+}
+
+// The value as the key's type reads it; false with the reason when it does not.
+bool Aplicar(const Clave& k, const std::string& valor, std::string& motivo) {
+    switch (k.tipo) {
+        case TipoClave::NUMERO: {
+            int32_t v = 0;
+            if (!NumeroEntero(valor, v)) {
+                motivo = "'" + Cita(valor) + "' is no whole number";
+                return false;
+            }
+            if (v < k.minimo || v > k.maximo) {
+                motivo = Cita(valor) + " is outside " + std::to_string(k.minimo) + "-" +
+                         std::to_string(k.maximo);
+                return false;
+            }
+            k.fijarNumero(v);
+            return true;
+        }
+        case TipoClave::MARCA: {
+            const std::string v = Minusculas(valor);
+            if (v != "true" && v != "false") {
+                motivo = "'" + Cita(valor) + "' is neither true nor false";
+                return false;
+            }
+            k.fijarMarca(v == "true");
+            return true;
+        }
+        case TipoClave::TEXTO:
+            k.fijarTexto(valor);
+            return true;
+        case TipoClave::VARIANTE: {
+            // WinBoard's name for Chess960 as well as the engine's own.
+            const std::string v = Minusculas(valor);
+            const int variante = v == "normal"                       ? 0
+                                 : v == "frc" || v == "fischerandom" ? 1
+                                 : v == "nocastle"                   ? 2
+                                                                     : -1;
+            if (variante < 0) {
+                motivo = "'" + Cita(valor) + "' is no variant";
+                return false;
+            }
+            CConfig::variante = variante;
+            return true;
+        }
+    }
+    return false;
+}
+
+// "zelvar.ini:7: " before a message about line 7.
+std::string Lugar(int numero) {
+    return std::string(CConfig::ARCHIVO) + ":" + std::to_string(numero) + ": ";
+}
 
 }  // namespace
 
@@ -180,21 +308,63 @@ void CConfig::EscribirAvisos() {
     avisosPendientes.clear();
 }
 
-void CConfig::LeerLinea(const std::string& linea) {
-    std::string clave, valor;
-    if (!DosPalabras(linea, clave, valor)) return;
-    if (clave[0] == ';' || clave[0] == '[') return;  // comment, section heading
+std::vector<CConfig::CClaveArchivo> CConfig::ClavesArchivo() {
+    std::vector<CClaveArchivo> claves;
     for (const Clave& k : kClaves) {
-        if (clave == k.nombre) {
-            k.aplicar(valor);
-            return;
+        std::string valores;
+        switch (k.tipo) {
+            case TipoClave::NUMERO:
+                valores =
+                    std::to_string(k.minimo) + " to " + std::to_string(k.maximo) + " " + k.unidad;
+                break;
+            case TipoClave::MARCA:
+                valores = "true, false";
+                break;
+            case TipoClave::TEXTO:
+                valores = "text";
+                break;
+            case TipoClave::VARIANTE:
+                valores = "normal, frc, fischerandom, nocastle";
+                break;
         }
+        claves.push_back({k.nombre, valores, k.actual(), k.efecto});
     }
+    return claves;
+}
+
+// A line is a key, a colon (or an equals sign) and a value, blanks around
+// either allowed; keys are matched whatever their case, as INI readers do, so
+// that "Hashmb: 128" sets the table size rather than nothing. Every line not
+// taken as written, the reason and the value kept are said.
+void CConfig::LeerLinea(const std::string& linea, int numero) {
+    const std::string texto = Recortar(linea);
+    if (texto.empty() || texto[0] == ';' || texto[0] == '#' || texto[0] == '[') return;
+    const size_t separador = texto.find_first_of(":=");
+    if (separador == std::string::npos) {
+        size_t fin = 0;
+        while (fin < texto.size() && !EsBlanco(texto[fin])) ++fin;
+        Avisar(Lugar(numero) + Cita(texto.substr(0, fin)) + ": no ':' after the key, skipped\n");
+        return;
+    }
+    const std::string nombre = Recortar(texto.substr(0, separador));
+    const std::string valor = Recortar(texto.substr(separador + 1));
+    const Clave* k = Buscar(nombre);
+    if (k == nullptr) {
+        Avisar(Lugar(numero) + "unknown key '" + Cita(nombre) + "', skipped\n");
+        return;
+    }
+    std::string motivo;
+    if (valor.empty() && k->tipo != TipoClave::TEXTO)
+        motivo = "no value";
+    else if (Aplicar(*k, valor, motivo))
+        return;
+    Avisar(Lugar(numero) + k->nombre + ": " + motivo + ", kept " + k->actual() + "\n");
 }
 
 void CConfig::Leer() {
-    std::FILE* archivo = std::fopen("zelvar.ini", "rb");
+    std::FILE* archivo = std::fopen(ARCHIVO, "rb");
     if (archivo == nullptr) return;
+    avisosDados = 0;
 
     // Read by characters so that a line of any length costs no more than the
     // limit; an over-long line is skipped and the reading goes on after it.
@@ -204,10 +374,10 @@ void CConfig::Leer() {
     for (int c = std::getc(archivo);; c = std::getc(archivo)) {
         if (c == EOF || c == '\n') {
             if (demasiadoLarga)
-                Avisar("Config: line " + std::to_string(numero) + " is longer than " +
-                       std::to_string(MAX_LINEA) + " characters, skipped\n");
+                Avisar(Lugar(numero) + "longer than " + std::to_string(MAX_LINEA) +
+                       " characters, skipped\n");
             else
-                LeerLinea(linea);
+                LeerLinea(linea, numero);
             if (c == EOF) break;
             linea.clear();
             demasiadoLarga = false;

@@ -4,7 +4,7 @@
 // Beside ours, stockfish's speed on the same positions (depth 18, one thread)
 // and the ratio of the two, when stockfish is installed.
 //
-//   bench_search [iteration] [--sin-stockfish]
+//   bench_search [iteration] [--no-stockfish]
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     int iteracion = firma::ITERACION_BENCH;
     bool conStockfish = true;
     for (int i = 1; i < argc; i++) {
-        if (std::strcmp(argv[i], "--sin-stockfish") == 0)
+        if (std::strcmp(argv[i], "--no-stockfish") == 0)
             conStockfish = false;
         else
             iteracion = std::atoi(argv[i]);

@@ -104,14 +104,40 @@ void Vaciar(CPosicion& pos) {
     pos.enroques = 0;
 }
 
-// 1. Placement; nothing is written beyond h1.
-void LeerColocacion(CPosicion& pos, Lector& lector) {
+// A placement of eight ranks of eight squares; each faulty rank is named (the
+// first one written is rank 8). Nothing is written beyond h1. False after
+// reporting a fault.
+bool LeerColocacion(CPosicion& pos, Lector& lector) {
     char campo[128];
     lector.Campo(campo, sizeof campo);
-    int casilla = 0;
+    if (campo[0] == '\0') {
+        Error("the board is missing");
+        return false;
+    }
+    bool bien = true;
+    int casilla = 0, fila = 0, casillasFila = 0;
+    bool letraAjena = false;
+    auto cerrarFila = [&] {
+        char texto[80];
+        if (fila < 8 && letraAjena) {
+            std::snprintf(texto, sizeof texto, "rank %d holds a character that is no piece",
+                          8 - fila);
+            Error(texto), bien = false;
+        } else if (fila < 8 && casillasFila != 8) {
+            std::snprintf(texto, sizeof texto, "rank %d has %d squares, not 8", 8 - fila,
+                          casillasFila);
+            Error(texto), bien = false;
+        }
+        fila++;
+        casillasFila = 0;
+        letraAjena = false;
+    };
     for (const char* c = campo; *c; c++) {
-        if (EsDigito(*c)) {
+        if (*c == '/') {
+            cerrarFila();
+        } else if (EsDigito(*c)) {
             casilla += *c - '0';
+            casillasFila += *c - '0';
         } else if (const int codigo = CodigoDeLetra(*c)) {
             if (casilla < 64) {
                 pos.tablero[casilla] = codigo;
@@ -119,54 +145,90 @@ void LeerColocacion(CPosicion& pos, Lector& lector) {
                 if (codigo == REY_N) pos.reyInicial[IdxCuenta(false)] = casilla;
             }
             casilla++;
+            casillasFila++;
+        } else {
+            letraAjena = true;
         }
     }
-}
-
-// 2. Side to move; a character other than w or b belongs to the next field.
-void LeerTurno(CPosicion& pos, Lector& lector) {
-    lector.SaltarEspacios();
-    if (*lector.p == 'w') {
-        pos.turno = ColorTurno(true);
-        lector.p++;
-    } else if (*lector.p == 'b') {
-        pos.turno = ColorTurno(false);
-        lector.p++;
+    cerrarFila();
+    if (fila != 8) {
+        char texto[64];
+        std::snprintf(texto, sizeof texto, "the board has %d rank%s, not 8", fila,
+                      fila == 1 ? "" : "s");
+        Error(texto), bien = false;
     }
-    pos.numHistoria = pos.turno ? 0 : 1;
+    return bien;
 }
 
-// 3. Castling as the text asks for it: the letters K Q k q, and Shredder-FEN file
-// letters that name the castling rook (which side of the king it stands on is
-// known once the board is).
+// The fields after the board are required up to the en-passant square: a text
+// that stops early is not guessed at (EPD lines, which carry no move counters,
+// would otherwise be read with the wrong side to move). False after reporting
+// the field missing.
+bool HayCampo(Lector& lector, const char* falta) {
+    lector.SaltarEspacios();
+    if (!lector.Fin()) return true;
+    Error(falta);
+    return false;
+}
+
+// 2. Side to move: the whole field is w or b.
+bool LeerTurno(CPosicion& pos, Lector& lector) {
+    if (!HayCampo(lector, "the side to move is missing")) return false;
+    char campo[4];
+    lector.Campo(campo, sizeof campo);
+    const bool blancas = std::strcmp(campo, "w") == 0;
+    if (!blancas && std::strcmp(campo, "b") != 0) {
+        Error("the side to move is neither w nor b");
+        return false;
+    }
+    pos.turno = ColorTurno(blancas);
+    pos.numHistoria = blancas ? 0 : 1;
+    return true;
+}
+
+// 3. Castling as the text asks for it: "-", or the letters K Q k q, and
+// Shredder-FEN file letters that name the castling rook (which side of the king
+// it stands on is known once the board is).
 struct PedidoEnroque {
     int pedido[4] = {};  // [0] K, [1] Q, [2] k, [3] q
     int columnasB[8] = {}, columnasN[8] = {};
 };
 
-PedidoEnroque LeerEnroques(Lector& lector) {
+bool LeerEnroques(Lector& lector, PedidoEnroque& e) {
     static constexpr char LETRAS[] = "KQkq";
-    PedidoEnroque e;
+    if (!HayCampo(lector, "the castling field is missing")) return false;
     char campo[128];
     lector.Campo(campo, sizeof campo);
+    if (std::strcmp(campo, "-") == 0) return true;
     for (const char* c = campo; *c; c++) {
         if (const char* letra = std::strchr(LETRAS, *c)) {
             e.pedido[letra - LETRAS] = 1;
+        } else if (*c >= 'A' && *c <= 'H') {
+            e.columnasB[*c - 'A'] = 1;
+        } else if (*c >= 'a' && *c <= 'h') {
+            e.columnasN[*c - 'a'] = 1;
         } else {
-            if (*c >= 'A' && *c <= 'H') e.columnasB[*c - 'A'] = 1;
-            if (*c >= 'a' && *c <= 'h') e.columnasN[*c - 'a'] = 1;
+            Error("the castling field is neither - nor castling letters");
+            return false;
         }
     }
-    return e;
+    return true;
 }
 
-// 4. En passant: a file letter and a rank digit, else none.
-int LeerAlPaso(Lector& lector) {
-    char campo[128];
+// 4. En passant: "-" or a square; whether the square fits the board is seen later.
+bool LeerAlPaso(Lector& lector, int& alPaso) {
+    if (!HayCampo(lector, "the en-passant field is missing")) return false;
+    char campo[4];
     lector.Campo(campo, sizeof campo);
-    if (campo[0] >= 'a' && campo[0] <= 'h' && campo[1] >= '1' && campo[1] <= '8')
-        return CasillaDeTexto(campo);
-    return SIN_AL_PASO;
+    alPaso = SIN_AL_PASO;
+    if (std::strcmp(campo, "-") == 0) return true;
+    if (campo[0] >= 'a' && campo[0] <= 'h' && campo[1] >= '1' && campo[1] <= '8' &&
+        campo[2] == '\0') {
+        alPaso = CasillaDeTexto(campo);
+        return true;
+    }
+    Error("the en-passant field is neither - nor a square");
+    return false;
 }
 
 // 5. Half-move clock, 6. full-move number; a value out of range is ignored.
@@ -368,22 +430,25 @@ bool CPosicion::LeerFen(const char* fen) {
     if (avisoNuevaPartida != nullptr) avisoNuevaPartida(false);
     Vaciar(*this);
 
+    // A faulty field stops the reading: the fields after it would be read from
+    // the wrong words, and the board checks would judge a guess.
     Lector lector{fen};
-    LeerColocacion(*this, lector);
-    LeerTurno(*this, lector);
-    const PedidoEnroque pedidoEnroque = LeerEnroques(lector);
-    const int alPasoLeido = LeerAlPaso(lector);
-    LeerContadores(*this, lector);
-
-    // Every fault is reported before the initial position replaces the set-up.
-    int reyesB = 0, reyesN = 0;
-    bool bien = ComprobarReyes(*this, reyesB, reyesN);
-    ResetearPiezasBitboards();
-    bien &= ComprobarHombres(*this);
-    bien &= PonerEnroques(*this, pedidoEnroque, reyesB, reyesN);
-    const bool reyes = reyesB == 1 && reyesN == 1;
-    PonerAlPaso(*this, alPasoLeido, reyes);
-    if (reyes) bien &= ComprobarMovedor(*this);
+    PedidoEnroque pedidoEnroque;
+    int alPasoLeido = SIN_AL_PASO;
+    bool bien = LeerColocacion(*this, lector) && LeerTurno(*this, lector) &&
+                LeerEnroques(lector, pedidoEnroque) && LeerAlPaso(lector, alPasoLeido);
+    if (bien) {
+        LeerContadores(*this, lector);
+        // Every fault is reported before the initial position replaces the set-up.
+        int reyesB = 0, reyesN = 0;
+        bien = ComprobarReyes(*this, reyesB, reyesN);
+        ResetearPiezasBitboards();
+        bien &= ComprobarHombres(*this);
+        bien &= PonerEnroques(*this, pedidoEnroque, reyesB, reyesN);
+        const bool reyes = reyesB == 1 && reyesN == 1;
+        PonerAlPaso(*this, alPasoLeido, reyes);
+        if (reyes) bien &= ComprobarMovedor(*this);
+    }
     if (!bien) PartidaInicial();
 
     clave = ComputarHash();

@@ -3,6 +3,7 @@
 // results file and the unsolved lines to the not-found file.
 #include "protocol/ProtocoloExEpd.h"
 
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -24,9 +25,16 @@ constexpr const char* LINEA_GUIONES =
 constexpr const char* LINEA_IGUALES =
     "================================================================================";
 
-// The share of the whole in per cent; 0 when there is nothing to divide by.
-float Porcentaje(int64_t parte, int64_t todo) {
-    return todo > 0 ? static_cast<float>(parte) / static_cast<float>(todo) * 100.0f : 0.0f;
+// The share of the whole in per cent, as the one rounding of the exact quotient
+// (3 of 5 prints 60.000000); 0 when there is nothing to divide by.
+double Porcentaje(int64_t parte, int64_t todo) {
+    return todo > 0 ? static_cast<double>(100 * parte) / static_cast<double>(todo) : 0.0;
+}
+
+// Seconds since `desde` from the steady clock in microseconds: the search's
+// centisecond clock would print the total with four zero decimals.
+double SegundosDesde(std::chrono::steady_clock::time_point desde) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
 }
 
 }  // namespace
@@ -76,13 +84,19 @@ void CProtocoloEx::CmdExtraEPDTest() {
                  CConfig::nombre.c_str(), nombre.c_str(), segundos, LINEA_GUIONES);
     std::fflush(resultados);
 
-    int64_t posiciones = 0, resueltas = 0;
-    const uint32_t inicioSuite = CTiempo::Tiempo();
+    int64_t posiciones = 0, resueltas = 0, numeroLinea = 0;
+    const auto inicioSuite = std::chrono::steady_clock::now();
     std::string linea;
     while (LeerLineaArchivo(suite, linea)) {
+        numeroLinea++;
         // A line that gives no position has been answered with the FEN errors; it
-        // is neither searched nor counted.
-        if (!gPos.LeerFen(linea.c_str())) continue;
+        // is neither searched nor counted, and its place in the file is named,
+        // since the positions are numbered without it.
+        if (!gPos.LeerFen(linea.c_str())) {
+            pConsola->Mostrar("Line %" PRId64 " of %s gives no position: skipped\n", numeroLinea,
+                              nombre.c_str());
+            continue;
+        }
         posiciones++;
         tablaHash.Limpiar();
         tablaEHash.Limpiar();
@@ -129,9 +143,9 @@ void CProtocoloEx::CmdExtraEPDTest() {
 
     suma.Mostrar(gPos, CEstadisticas::EstNormal);
 
-    const double segundosSuite = CTiempo::Transcurrido(inicioSuite) / 100.0;
-    const float porcentajeResueltas = Porcentaje(resueltas, posiciones);
-    const float porcentajeNoResueltas = Porcentaje(posiciones - resueltas, posiciones);
+    const double segundosSuite = SegundosDesde(inicioSuite);
+    const double porcentajeResueltas = Porcentaje(resueltas, posiciones);
+    const double porcentajeNoResueltas = Porcentaje(posiciones - resueltas, posiciones);
     const int64_t nps = segundosSuite > 0
                             ? static_cast<int64_t>(static_cast<double>(suma.nodos) / segundosSuite)
                             : 0;

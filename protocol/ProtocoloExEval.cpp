@@ -25,14 +25,26 @@ void CProtocoloEx::CmdExtraEPDTestEval() {
         pConsola->Mostrar("I couldn't open the file %s!\n", nombre.c_str());
         return;
     }
+    // A line that gives no position is named by its place in the file, and its
+    // pair is not compared: an empty board would score alike on both sides.
     std::string primera, segunda;
+    long long numeroLinea = 0;
+    auto evaluar = [&](const std::string& linea, long& eval) {
+        numeroLinea++;
+        const bool leida = gPos.LeerFen(linea.c_str());
+        pConsola->Mostrar("%s\n", linea.c_str());
+        if (leida) {
+            eval = CEval::Eval(gPos, -32767, 32767);
+        } else {
+            pConsola->Mostrar("Line %lld of %s gives no position: pair skipped\n", numeroLinea,
+                              nombre.c_str());
+        }
+        return leida;
+    };
     while (LeerLineaPar(archivo, primera) && LeerLineaPar(archivo, segunda)) {
-        gPos.LeerFen(primera.c_str());
-        pConsola->Mostrar("%s\n", primera.c_str());
-        const long eval1 = CEval::Eval(gPos, -32767, 32767);
-        gPos.LeerFen(segunda.c_str());
-        pConsola->Mostrar("%s\n", segunda.c_str());
-        const long eval2 = CEval::Eval(gPos, -32767, 32767);
+        long eval1 = 0, eval2 = 0;
+        const bool leida1 = evaluar(primera, eval1);
+        if (!evaluar(segunda, eval2) || !leida1) continue;
         pConsola->Mostrar("Eval1: %ld - Eval2: %ld - %s\n", eval1, eval2,
                           eval1 == eval2 ? "GOOD" : "WRONG");
     }

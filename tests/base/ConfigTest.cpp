@@ -130,112 +130,168 @@ TEST_F(Config, UnaLineaPorFila) {
         {{"EGTBCacheMB: 0"}, "maxTBCache", "1048576"},
         {{"EGTBCacheMB: 8"}, "maxTBCache", "8388608"},
         {{"CreateLog: TRUE"}, "logging", "1"},
-        {{"CreateLog: true", "CreateLog: yes"}, "logging", "0"},
-        {{"CreateLog: true", "CreateLog: 1"}, "logging", "0"},
+        {{"CreateLog: true", "CreateLog: false"}, "logging", "0"},
         {{"Resign: FaLsE"}, "abandonar", "0"},
         {{"UniqueLogPerGame: true"}, "logDivPartidas", "1"},
-        {{"ExtraInfo: off"}, "extraInfo", "0"},
+        {{"ExtraInfo: false"}, "extraInfo", "0"},
         {{"LazyEval: True"}, "usarLE", "1"},
         {{"DeltaPrune: true"}, "usarDeltaPrune", "1"},
         {{"IID: false"}, "usarIID", "0"},
         {{"CheckExtension: 100"}, "extJaque", "16"},
         {{"NullMoveMin: 150"}, "nullRedMin", "24"},
         {{"NullMoveMax: 50"}, "nullRedMax", "8"},
-        {{"RecapExtension: -75"}, "extRecap", "-12"},
+        {{"RecapExtension: 75"}, "extRecap", "12"},
         {{"SingleRepCheckExtension: 10"}, "extRespUnica", "1"},
         {{"MateThreatExtension: 0"}, "extAmenaza", "0"},
         {{"PawnPushExtension: 5"}, "extAvancePeon", "0"},
         {{"AspirationWindow: 25"}, "ventanaAsp", "25"},
         {{"ResignValue: -600"}, "puntAbandono", "-600"},
+        {{"ResignValue: +7"}, "puntAbandono", "7"},
         {{"Variant: FRC"}, "variante", "1"},
-        {{"Variant: fischerandom"}, "variante", "0"},
+        {{"Variant: fischerandom"}, "variante", "1"},
         {{"Variant: NoCastle"}, "variante", "2"},
         {{"Variant: frc", "Variant: normal"}, "variante", "0"},
         {{"EGTBDir: /Tablas/Nalimov"}, "dirEGTB", "/Tablas/Nalimov"},
+        {{"EGTBDir: /Tablas/De Gaviota , /otras "}, "dirEGTB", "/Tablas/De Gaviota , /otras"},
+        {{"EGTBDir: /t", "EGTBDir:"}, "dirEGTB", ""},
         {{"LogFolder: Registros/"}, "carpetaLog", "Registros/"},
         {{"PawnValue: 120"}, "valorPeon", "120"},
         {{"KnightValue: 325"}, "valorCaballo", "325"},
         {{"BishopValue: 335"}, "valorAlfil", "335"},
         {{"RookValue: 510"}, "valorTorre", "510"},
         {{"QueenValue: -900"}, "valorDama", "-900"},
-        // Keys are exact and case-sensitive, colon included; only two words count.
-        {{"hashmb: 64"}, "maxHash", "1"},
+        // Blanks around the colon or an equals sign, and keys in any case.
+        {{"HashMB:64"}, "maxHash", "64"},
+        {{"HashMB :64"}, "maxHash", "64"},
+        {{"HashMB = 64"}, "maxHash", "64"},
+        {{"HashMB=64"}, "maxHash", "64"},
+        {{"Hashmb: 128"}, "maxHash", "128"},
+        {{"hashmb: 64"}, "maxHash", "64"},
+        {{"  \tHashMB:\t 32  "}, "maxHash", "32"},
+        {{"HashMB: 32\r"}, "maxHash", "32"},
+        // Lines that say nothing.
+        {{"; HashMB: 64"}, "maxHash", "1"},
+        {{"# HashMB: 64"}, "maxHash", "1"},
+        {{"[HashMB: 64"}, "maxHash", "1"},
+        // Lines not taken keep the setting in force.
         {{"HashMB 64"}, "maxHash", "1"},
         {{"HashMB:"}, "maxHash", "1"},
-        {{"; HashMB: 64"}, "maxHash", "1"},
-        {{"[HashMB: 64"}, "maxHash", "1"},
-        {{"  \tHashMB:\t 32   and more words"}, "maxHash", "32"},
-        {{"HashMB: 32\r"}, "maxHash", "32"},
-        {{"ResignValue: 12abc"}, "puntAbandono", "12"},
-        {{"ResignValue: abc"}, "puntAbandono", "0"},
-        {{"ResignValue: +7"}, "puntAbandono", "7"},
-        {{"ResignValue: -"}, "puntAbandono", "0"},
+        {{"HashMB: 32 and more words"}, "maxHash", "1"},
+        {{"Hash MB: 32"}, "maxHash", "1"},
+        {{"CreateLog: true", "CreateLog: yes"}, "logging", "1"},
+        {{"CreateLog: true", "CreateLog: 1"}, "logging", "1"},
+        {{"ResignValue: 12abc"}, "puntAbandono", "-850"},
+        {{"ResignValue: abc"}, "puntAbandono", "-850"},
+        {{"ResignValue: -"}, "puntAbandono", "-850"},
+        {{"Variant: frc", "Variant: atomic"}, "variante", "1"},
+        {{"RecapExtension: -75"}, "extRecap", "12"},
 
         // The book's name keeps its case: Linux file names are case-sensitive.
         {{"OPNBookFile: Libros/Grande.BIN"}, "nombreLibro", "Libros/Grande.BIN"},
 
-        // Sizes the tables cannot take keep the value in force.
+        // Values out of range keep the value in force: the UCI options' ranges.
         {{"HashMB: 1024"}, "maxHash", "1024"},
         {{"HashMB: 64", "HashMB: 1025"}, "maxHash", "64"},
-        {{"HashMB: 8192"}, "maxHash", "1"},
+        {{"HashMB: 2000"}, "maxHash", "1"},
         {{"HashMB: -1"}, "maxHash", "1"},
         {{"PHashMB: 64"}, "maxPHash", "64"},
         {{"PHashMB: 65"}, "maxPHash", "1"},
-        {{"PHashMB: 8192"}, "maxPHash", "1"},
         {{"EHashMB: 512"}, "maxEHash", "512"},
         {{"EHashMB: 513"}, "maxEHash", "1"},
-        {{"EHashMB: -5"}, "maxEHash", "1"},
         {{"EGTBCacheMB: 64"}, "maxTBCache", "67108864"},
         {{"EGTBCacheMB: 65"}, "maxTBCache", "1048576"},
         {{"EGTBCacheMB: 4096"}, "maxTBCache", "1048576"},
-        {{"EGTBCacheMB: -1"}, "maxTBCache", "1048576"},
+        {{"NullMoveMin: 600"}, "nullRedMin", "96"},
+        {{"NullMoveMin: 601"}, "nullRedMin", "32"},
+        {{"CheckExtension: 501"}, "extJaque", "16"},
+        {{"AspirationWindow: 9001"}, "ventanaAsp", "35"},
+        {{"PawnValue: 2001"}, "valorPeon", "100"},
+        {{"QueenValue: -2000"}, "valorDama", "-2000"},
+        {{"ResignValue: -32767"}, "puntAbandono", "-32767"},
+        {{"ResignValue: 32768"}, "puntAbandono", "-850"},
 
-        // Numbers never overflow: they are held at the edge of their member.
-        {{"ResignValue: 99999999999999999999"}, "puntAbandono", "2147483647"},
-        {{"ResignValue: -99999999999999999999"}, "puntAbandono", "-2147483648"},
-        {{"AspirationWindow: 70000"}, "ventanaAsp", "32767"},
-        {{"QueenValue: -40000"}, "valorDama", "-32768"},
-        {{"CheckExtension: 300000000"}, "extJaque", "32767"},
-        {{"CheckExtension: -99999999999"}, "extJaque", "-32768"},
+        // Numbers never overflow: a longer one is out of every range.
+        {{"ResignValue: 99999999999999999999"}, "puntAbandono", "-850"},
+        {{"CheckExtension: -99999999999"}, "extJaque", "16"},
         {{"HashMB: 99999999999"}, "maxHash", "1"},
     };
+    testing::internal::CaptureStderr();
     for (const Fila& f : filas) {
         guardados_();
-        for (const std::string& l : f.lineas) CConfig::LeerLinea(l);
+        for (const std::string& l : f.lineas) CConfig::LeerLinea(l, 1);
         EXPECT_EQ(Ajuste(f.ajuste), f.esperado) << f.lineas.back();
     }
+    testing::internal::GetCapturedStderr();
     guardados_();
 }
 
-TEST_F(Config, TamanoRechazadoDejaUnaLineaEnElLog) {
-    LogCapturado log;
-    CConfig::LeerLinea("HashMB: 64");
-    CConfig::LeerLinea("HashMB: 5000");
-    CConfig::LeerLinea("PHashMB: -3");
-    CConfig::LeerLinea("EGTBCacheMB: 4096");
-    CConfig::LeerLinea("EHashMB: 0");  // 0 keeps the value without a word
-    const std::string texto = log.Texto();
-    EXPECT_NE(texto.find("## Config: HashMB: 5000 is outside 1-1024, kept 64\n"), std::string::npos)
-        << texto;
-    EXPECT_NE(texto.find("## Config: PHashMB: -3 is outside 1-64, kept 1\n"), std::string::npos);
-    EXPECT_NE(texto.find("## Config: EGTBCacheMB: 4096 is outside 1-64, kept 1\n"),
-              std::string::npos);
-    EXPECT_EQ(texto.find("EHashMB"), std::string::npos);
-    EXPECT_EQ(CConfig::maxHash, 64u);
+// A line not taken as written gives one line on standard error and in the log:
+// the file, the line number, the key, why, and the value kept.
+TEST_F(Config, LineaNoTomadaLoDice) {
+    const std::pair<std::string, const char*> filas[] = {
+        {"HashMB: 2000", "zelvar.ini:7: HashMB: 2000 is outside 1-1024, kept 1\n"},
+        {"HashMB: 0", "zelvar.ini:7: HashMB: 0 is outside 1-1024, kept 1\n"},
+        {"EGTBCacheMB: 4096", "zelvar.ini:7: EGTBCacheMB: 4096 is outside 1-64, kept 1\n"},
+        {"hashmb: many", "zelvar.ini:7: HashMB: 'many' is no whole number, kept 1\n"},
+        {"HashMB:", "zelvar.ini:7: HashMB: no value, kept 1\n"},
+        {"Futility: yes", "zelvar.ini:7: Futility: 'yes' is neither true nor false, kept false\n"},
+        {"NullMoveMin: 700", "zelvar.ini:7: NullMoveMin: 700 is outside 0-600, kept 200\n"},
+        {"Variant: atomic", "zelvar.ini:7: Variant: 'atomic' is no variant, kept normal\n"},
+        {"Hashsize: 64", "zelvar.ini:7: unknown key 'Hashsize', skipped\n"},
+        {"HashMB 64", "zelvar.ini:7: HashMB: no ':' after the key, skipped\n"},
+        {"HashMB: \x01\x1b" + std::string(60, 'x'),
+         "zelvar.ini:7: HashMB: '??xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' is no whole number, "
+         "kept 1\n"},
+    };
+    for (const auto& [linea, aviso] : filas) {
+        guardados_();
+        std::string texto;
+        {
+            LogCapturado log;
+            testing::internal::CaptureStderr();
+            CConfig::LeerLinea(linea, 7);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), aviso) << linea;
+            texto = log.Texto();
+        }
+        EXPECT_NE(texto.find(std::string("## ") + aviso), std::string::npos) << linea << texto;
+    }
+    // Lines that say nothing say nothing.
+    testing::internal::CaptureStderr();
+    for (const char* linea : {"", "   ", "; comment", "# comment", "[Zelvar]", "HashMB: 8"})
+        CConfig::LeerLinea(linea, 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    guardados_();
 }
 
 TEST_F(Config, AvisosEsperanHastaQueSeAbreElLog) {
     // As the WinBoard driver does: read the file, open the log, write the words.
     CConfig::avisosPendientes.clear();
-    CConfig::LeerLinea("EHashMB: 600");
-    for (int i = 0; i < 500; ++i) CConfig::LeerLinea("HashMB: 2000");
+    testing::internal::CaptureStderr();
+    CConfig::LeerLinea("EHashMB: 600", 3);
+    for (int i = 0; i < 500; ++i) CConfig::LeerLinea("HashMB: 2000", 4);
+    testing::internal::GetCapturedStderr();
     ASSERT_EQ(CConfig::avisosPendientes.size(), 100u) << "a bounded number of words waits";
     LogCapturado log;
     CConfig::EscribirAvisos();
     EXPECT_TRUE(CConfig::avisosPendientes.empty());
     const std::string texto = log.Texto();
-    EXPECT_NE(texto.find("## Config: EHashMB: 600 is outside 1-512, kept 1\n"), std::string::npos)
+    EXPECT_NE(texto.find("## zelvar.ini:3: EHashMB: 600 is outside 1-512, kept 1\n"),
+              std::string::npos)
         << texto;
+}
+
+// The README's table of the file's keys is the reader's own table: every key,
+// the values it takes and its default, in the reader's order.
+TEST_F(Config, ElReadmeListaCadaClave) {
+    std::string tabla = "| Key | Values | Default | Sets |\n|-----|--------|---------|------|\n";
+    for (const CConfig::CClaveArchivo& c : CConfig::ClavesArchivo())
+        tabla += "| `" + c.nombre + "` | " + c.valores + " | " +
+                 (c.actual.empty() ? "(empty)" : "`" + c.actual + "`") + " | " + c.efecto + " |\n";
+    std::ifstream readme(ZELVAR_SOURCE_DIR "/README.md", std::ios::binary);
+    ASSERT_TRUE(readme.good());
+    const std::string texto{std::istreambuf_iterator<char>(readme), {}};
+    EXPECT_NE(texto.find(tabla), std::string::npos) << "the README's table should read:\n" << tabla;
+    EXPECT_EQ(CConfig::ClavesArchivo().size(), 33u);
 }
 
 TEST_F(Config, ValoresPorDefecto) {
@@ -279,10 +335,16 @@ TEST_F(ConfigArchivo, ArchivoDePruebaDeExtremoAExtremo) {
     std::ifstream fuente(ZELVAR_SOURCE_DIR "/tests/base/data/zelvar.ini", std::ios::binary);
     ASSERT_TRUE(fuente.good());
     Escribir(std::string(std::istreambuf_iterator<char>(fuente), {}));
+    testing::internal::CaptureStderr();
     CConfig::Leer();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zelvar.ini:18: HashMB: no ':' after the key, skipped\n"
+              "zelvar.ini:26: unknown key 'KeyAlone', skipped\n"
+              "zelvar.ini:28: HashMB: 99999 is outside 1-1024, kept 2\n"
+              "zelvar.ini:30: Resign: 'no' is neither true nor false, kept false\n");
 
     const std::pair<const char*, const char*> esperado[] = {
-        {"maxHash", "64"},  // the later 99999 is out of range and the lower-case key is ignored
+        {"maxHash", "2"},  // the lower-case key counts; 99999 is out of range
         {"maxPHash", "8"},
         {"maxEHash", "16"},
         {"maxTBCache", "8388608"},
@@ -302,8 +364,8 @@ TEST_F(ConfigArchivo, ArchivoDePruebaDeExtremoAExtremo) {
         {"valorDama", "950"},
         {"variante", "1"},
         {"usarLE", "1"},
-        {"logDivPartidas", "1"},  // the last line, without a newline
-        {"extraInfo", "1"},       // untouched
+        {"logDivPartidas", "1"},
+        {"extraInfo", "1"},  // untouched
     };
     for (const auto& [ajuste, valor] : esperado) EXPECT_EQ(Ajuste(ajuste), valor) << ajuste;
     EXPECT_EQ(CEval::valorMaterial[1], 120) << "each piece value rebuilds the material table";
@@ -312,11 +374,13 @@ TEST_F(ConfigArchivo, ArchivoDePruebaDeExtremoAExtremo) {
 
 TEST_F(ConfigArchivo, LineaDemasiadoLargaSeSaltaYSigueLeyendo) {
     const std::string larga = "; " + std::string(CConfig::MAX_LINEA, 'x');
-    const std::string limite = "ResignValue: -700 " + std::string(CConfig::MAX_LINEA - 18, 'y');
+    const std::string limite = "ResignValue:" + std::string(CConfig::MAX_LINEA - 16, ' ') + "-700";
     ASSERT_EQ(limite.size(), static_cast<size_t>(CConfig::MAX_LINEA));
     Escribir("HashMB: 16\n" + larga + "\nPHashMB: 4\nHashMB: " + std::string(5000, '9') + "\n" +
              limite + "\nEHashMB: 32");
+    testing::internal::CaptureStderr();
     CConfig::Leer();
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(Ajuste("maxHash"), "16");
     EXPECT_EQ(Ajuste("maxPHash"), "4") << "the line after the long one is read";
     EXPECT_EQ(Ajuste("puntAbandono"), "-700") << "a line of exactly the limit is read";
@@ -328,11 +392,14 @@ TEST_F(ConfigArchivo, LineaDemasiadoLargaDejaUnaLineaEnElLog) {
     {
         LogCapturado log;  // works in a directory of its own, where the file goes too
         Escribir("HashMB: 16\n" + std::string(CConfig::MAX_LINEA + 1, 'x') + "\nPHashMB: 4\n");
+        testing::internal::CaptureStderr();
         CConfig::Leer();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "zelvar.ini:2: longer than 4095 characters, skipped\n");
         std::remove("zelvar.ini");
         texto = log.Texto();
     }
-    EXPECT_NE(texto.find("## Config: line 2 is longer than 4095 characters, skipped\n"),
+    EXPECT_NE(texto.find("## zelvar.ini:2: longer than 4095 characters, skipped\n"),
               std::string::npos)
         << texto;
     EXPECT_EQ(Ajuste("maxPHash"), "4");
@@ -346,9 +413,11 @@ TEST_F(ConfigArchivo, SinArchivoNadaCambia) {
 TEST_F(ConfigArchivo, ArchivoVacioYBytesRaros) {
     const char bytes[] = "\0\0HashMB: 8\n\xff\xfe\n\nHashMB:\0 9\nPHashMB: 2\0\n";
     Escribir(std::string(bytes, sizeof bytes - 1));
+    testing::internal::CaptureStderr();
     CConfig::Leer();
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(Ajuste("maxHash"), "1");
-    EXPECT_EQ(Ajuste("maxPHash"), "2") << "a number stops at the first byte that is no digit";
+    EXPECT_EQ(Ajuste("maxPHash"), "1") << "a byte that is no digit makes no number";
 }
 
 }  // namespace

@@ -120,8 +120,8 @@ class FenAzar : public ::testing::TestWithParam<int> {
 TEST_P(FenAzar, TextosDanadosDanPosicionesSanasYJugadasLegales) {
     CConfig::variante = GetParam();
     auto pos = NuevaPosicion();
-    // ZELVAR_SEMILLA=n runs another seed by hand.
-    const char* otra = std::getenv("ZELVAR_SEMILLA");
+    // ZELVAR_SEED=n runs another seed by hand.
+    const char* otra = std::getenv("ZELVAR_SEED");
     const uint32_t semilla = otra != nullptr ? static_cast<uint32_t>(std::atol(otra)) : 1234u;
     Azar azar(semilla + static_cast<uint32_t>(GetParam()));
     for (int ronda = 0; ronda < kRondas; ronda++) {

@@ -37,11 +37,9 @@ const CasoCampos kCampos[] = {
     {"4k3/8/8/8/8/8/8/4K3 w - - 99999999999999999999 99999999999999999999", 1, 64, 0, 0, 0},
     // An EPD line: operations after the fourth field read as clock 0 and move 1.
     {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - bm Nf3;", 1, 64, 0xF0, 0, 0},
-    // Missing fields keep their defaults; a line end ends the text.
-    {"4k3/8/8/8/8/8/8/4K3", 1, 64, 0, 0, 0},
-    {"4k3/8/8/8/8/8/8/4K3 b\n - - 7 9", 0, 64, 0, 0, 1},
-    // A side other than w or b is read as the castling field, White to move.
-    {"r3k3/8/8/8/8/8/8/4K3 q - 0 1", 1, 64, 0x80, 0, 0},
+    // The move counters may be left out; a line end ends the text.
+    {"4k3/8/8/8/8/8/8/4K3 b - -", 0, 64, 0, 0, 1},
+    {"4k3/8/8/8/8/8/8/4K3 b - -\n 7 9", 0, 64, 0, 0, 1},
     // En passant only where a double step can have just ended.
     {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", 1, 19, 0, 0, 0},
     {"4k3/8/8/4P3/8/8/8/4K3 w - d6 0 1", 1, 64, 0, 0, 0},
@@ -50,11 +48,9 @@ const CasoCampos kCampos[] = {
     {"4k3/3n4/8/3pP3/8/8/8/4K3 w - d6 0 1", 1, 64, 0, 0, 0},
     {"4k3/8/8/8/3Pp3/8/8/4K3 b - d3 0 1", 0, 43, 0, 0, 1},
     {"4k3/8/8/8/3Pp3/8/8/4K3 b - e3 0 1", 0, 64, 0, 0, 1},
-    {"4k3/8/8/3pP3/8/8/8/4K3 w - d 0 1", 1, 64, 0, 0, 0},
     // The double step would have left Black's bishop checking our king before it.
     {"4k3/8/2b5/3pP3/4K3/8/8/8 w - d6 0 1", 1, 64, 0, 0, 0},
     {"4k3/8/8/3pP3/4K3/8/8/8 w - d6 0 1", 1, 19, 0, 0, 0},
-    {"4k3/8/8/3pP3/8/8/8/4K3 w - z9 0 1", 1, 64, 0, 0, 0},
 };
 
 TEST(Fen, CamposLeidos) {
@@ -81,7 +77,44 @@ struct CasoError {
 
 #define E "FEN error: "
 const CasoError kErrores[] = {
-    {"texto vacio", "", 0, E "There isn't white king\n" E "There isn't black king\n"},
+    // The fields up to the en-passant square are required; the first faulty one
+    // is named and the reading stops there.
+    {"texto vacio", "", 0, E "the board is missing\n"},
+    {"solo espacios", "   \r\n", 0, E "the board is missing\n"},
+    {"sin turno", "4k3/8/8/8/8/8/8/4K3", 0, E "the side to move is missing\n"},
+    {"sin enroques", "4k3/8/8/8/8/8/8/4K3 w", 0, E "the castling field is missing\n"},
+    {"fin de linea tras el turno", "4k3/8/8/8/8/8/8/4K3 b\n - - 7 9", 0,
+     E "the castling field is missing\n"},
+    {"sin al paso", "4k3/8/8/8/8/8/8/4K3 w - ", 0, E "the en-passant field is missing\n"},
+    {"turno x", "4k3/8/8/8/8/8/8/4K3 x - - 0 1", 0, E "the side to move is neither w nor b\n"},
+    {"turno W", "4k3/8/8/8/8/8/8/4K3 W - - 0 1", 0, E "the side to move is neither w nor b\n"},
+    {"turno pegado a los enroques", "r3k3/8/8/8/8/8/8/4K3 wq - 0 1", 0,
+     E "the side to move is neither w nor b\n"},
+    // An EPD line without its side, castling and en-passant fields.
+    {"EPD sin campos", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR bm e4;", 0,
+     E "the side to move is neither w nor b\n"},
+    {"enroques raros", "4k3/8/8/8/8/8/8/4K3 w K+ - 0 1", 0,
+     E "the castling field is neither - nor castling letters\n"},
+    {"al paso d", "4k3/8/8/3pP3/8/8/8/4K3 w - d 0 1", 0,
+     E "the en-passant field is neither - nor a square\n"},
+    {"al paso z9", "4k3/8/8/3pP3/8/8/8/4K3 w - z9 0 1", 0,
+     E "the en-passant field is neither - nor a square\n"},
+    {"al paso e3x", "4k3/8/8/8/4P3/8/8/4K3 b - e3x 0 1", 0,
+     E "the en-passant field is neither - nor a square\n"},
+    // Each rank is eight squares, by digits and men together.
+    {"fila de nueve", "rnbqkbnr/pppppppp/9/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 0,
+     E "rank 6 has 9 squares, not 8\n"},
+    {"fila de nueve hombres", "rnbqkbnrp/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 0,
+     E "rank 8 has 9 squares, not 8\n"},
+    {"filas cortas", "4k3/8/8/8/8/8/8/4K2 w - - 0 1", 0, E "rank 1 has 7 squares, not 8\n"},
+    {"siete filas", "4k3/8/8/8/8/8/4K3 w - - 0 1", 0, E "the board has 7 ranks, not 8\n"},
+    {"nueve filas", "4k3/8/8/8/8/8/8/8/4K3 w - - 0 1", 0, E "the board has 9 ranks, not 8\n"},
+    {"letra ajena", "4k3/8/8/8/8/8/8/4K2x w - - 0 1", 0,
+     E "rank 1 holds a character that is no piece\n"},
+    {"dos filas malas", "4k3/9/8/8/8/8/8/4K33 w - - 0 1", 0,
+     E "rank 7 has 9 squares, not 8\n" E "rank 1 has 11 squares, not 8\n"},
+    {"sin reyes", "8/8/8/8/8/8/8/8 w - - 0 1", 0,
+     E "There isn't white king\n" E "There isn't black king\n"},
     {"derecho sin torre", "4k3/8/8/8/8/8/8/4K3 w K - 0 1", 0,
      E "WCK flag is set, but there isn't white kingside rook\n"},
     {"derechos en su orden K k Q q", "4k3/8/8/8/8/8/8/4K3 w KQkq - 0 1", 0,
@@ -253,16 +286,24 @@ TEST(Fen, ElControlDeTiempoSeQueda) {
     controlTiempo.Resetear();
 }
 
+// Bytes that are no text are faults of their field, and nothing is written
+// beyond h1.
 TEST(Fen, TextoConBytesAltos) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"4k3/8/8/8/8/8/8/4K3 \xC3\xA9 \xFF\x80 \xE2\x82\xAC 1 2",
+         "FEN error: the side to move is neither w nor b\n"},
+        {"\xFFk\xFE/8/8/8/8/8/8/K7 w - - 0 1",
+         "FEN error: rank 8 holds a character that is no piece\n"},
+        {"4k3/8/8/8/8/8/8/4K3 w \xC3\xA9 - 0 1",
+         "FEN error: the castling field is neither - nor castling letters\n"},
+        {"4k3/8/8/8/8/8/8/4K3P9PPPPK w - - 0 1", "FEN error: rank 1 has 23 squares, not 8\n"},
+    };
     auto pos = NuevaPosicion();
-    const std::string salida = Leer(*pos, "4k3/8/8/8/8/8/8/4K3 \xC3\xA9 \xFF\x80 \xE2\x82\xAC 1 2");
-    EXPECT_EQ(salida, "");
-    EXPECT_EQ(pos->GenerarFen(), "4k3/8/8/8/8/8/8/4K3 w - - 0 1");
-    EXPECT_EQ(Leer(*pos, "\xFFk\xFE/8/8/8/8/8/8/K7 w - - 0 1"), "");
-    ExpectIntegra(*pos, "high bytes");
-    // More than 64 squares: nothing is written beyond h1.
-    EXPECT_EQ(Leer(*pos, "4k3/8/8/8/8/8/8/4K3P9PPPPK w - - 0 1"), "");
-    EXPECT_EQ(pos->GenerarFen(), "4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+    for (const auto& [fen, salida] : casos) {
+        EXPECT_EQ(Leer(*pos, fen), salida) << fen;
+        EXPECT_EQ(pos->GenerarFen(), INICIAL) << fen;
+        ExpectIntegra(*pos, fen);
+    }
 }
 
 }  // namespace

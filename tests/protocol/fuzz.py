@@ -369,7 +369,10 @@ class Fuzzer:
                 status = self.e.wait(ANSWER_TIMEOUT)
             except EngineError:
                 self.fail("still running after quit")
-            if status != 0 or self.e.stderr():
+            # Standard error holds the configuration reader's words on the
+            # damaged file, and nothing else (a sanitizer report lands there).
+            other = [l for l in self.e.stderr().splitlines() if not l.startswith("zelvar.ini:")]
+            if status != 0 or other:
                 self.fail("quit ended with status %s" % status)
         finally:
             self.e.close()

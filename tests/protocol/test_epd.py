@@ -5,7 +5,6 @@ import os
 import re
 import shutil
 import signal
-import struct
 import subprocess
 import time
 
@@ -20,7 +19,7 @@ with open(SUITE) as f:
     SUITE_LINES = f.read().split("\n")[:-1]
 
 # Per line of the suite: the engine's SAN and whether it solves the line, or
-# None for a line that gives no position (answered with the FEN errors).
+# the FEN errors of a line that gives no position.
 OUTCOMES = [
     ("Nf6+", True),   # bm with the sign
     ("Nf6+", True),   # bm without it
@@ -28,8 +27,8 @@ OUTCOMES = [
     ("Nf1+", False),  # am naming the only move
     ("Nf1+", True),   # am naming another move; "bm" only inside the id
     ("Nf1+", False),  # neither bm nor am
-    None,             # no kings
-    None,             # empty line
+    ["FEN error: There isn't white king", "FEN error: There isn't black king"],
+    ["FEN error: the board is missing"],  # empty line
     ("Qb8+", True),
 ]
 # Positions that take their whole time.
@@ -51,7 +50,6 @@ KRK = [
 
 # The mate-in-2 lines and their keys in coordinates, for stockfish.
 MATE_KEYS = {0: "d5f6", 1: "d5f6", 2: "b5d5", 8: "b3b8"}
-NO_KINGS = ["FEN error: There isn't white king", "FEN error: There isn't black king"]
 
 
 def stockfish():
@@ -62,13 +60,9 @@ def stockfish():
     return None
 
 
-def f32(x):
-    """x as single precision, as the console summary computes its percentages."""
-    return struct.unpack("f", struct.pack("f", x))[0]
-
-
 def percent(part, whole):
-    return f32(f32(f32(part) / f32(whole)) * f32(100.0)) if whole else 0.0
+    """The exact share, rounded once: 3 of 5 prints 60.000000, not 60.000004."""
+    return 100.0 * part / whole if whole else 0.0
 
 
 def number(kind):
@@ -100,7 +94,7 @@ def suite_rows(first=0, last=None):
     """(line, SAN, solved) of the suite's lines first..last that give a position."""
     return [(line, outcome[0], outcome[1])
             for line, outcome in list(zip(SUITE_LINES, OUTCOMES))[first:last]
-            if outcome is not None]
+            if isinstance(outcome, tuple)]
 
 
 # The lines that answer at once, whatever the search: a single legal move, a
@@ -108,15 +102,16 @@ def suite_rows(first=0, last=None):
 QUICK = (3, 8)
 
 
-def console_pattern(outputs):
+def console_pattern(outputs, name="suite.epd"):
     """The regex of a run's console text from the prompts on: outputs are the
-    lines in order, each a position's (line, solved) or None for a line giving
-    no position."""
+    lines in order, each a position's (line, solved) or the FEN errors of a line
+    giving no position, which the file's line number follows."""
     text = "EPD Filename: Seconds per position: "
     found = total = 0
-    for output in outputs:
-        if output is None:
-            text += "".join(l + "\n" for l in NO_KINGS)
+    for number, output in enumerate(outputs, 1):
+        if isinstance(output, list):
+            text += "".join(l + "\n" for l in output)
+            text += "Line %d of %s gives no position: skipped\n" % (number, name)
             continue
         line, solved = output
         total += 1
@@ -133,7 +128,7 @@ def console_pattern(outputs):
 
 
 def suite_outputs():
-    return [None if outcome is None else (line, outcome[1])
+    return [outcome if isinstance(outcome, list) else (line, outcome[1])
             for line, outcome in zip(SUITE_LINES, OUTCOMES)]
 
 
@@ -242,15 +237,39 @@ class EpdTest(EngineTest):
     def test_empty_suite_and_one_without_positions_give_zeros(self):
         e = self.start({"empty.epd": "", "bad.epd": "\n\r\nnonsense\n"})
         self.start_suite(e, "empty.epd", 3)
-        self.assertRegex(self.finish_suite(e), "^" + console_pattern([]) + "$")
+        self.assertRegex(self.finish_suite(e), "^" + console_pattern([], "empty.epd") + "$")
         self.assertRegex(self.results(e, "empty-results.txt"),
                          "^" + results_pattern("empty.epd", 3, []) + "$")
         with open(e.path("empty-notfound.epd")) as f:
             self.assertEqual(f.read(), "")
         self.start_suite(e, "bad.epd", 1)
-        self.assertRegex(self.finish_suite(e), "^" + console_pattern([None] * 3) + "$")
+        missing = ["FEN error: the board is missing"]
+        nonsense = ["FEN error: rank 8 holds a character that is no piece",
+                    "FEN error: the board has 1 rank, not 8"]
+        self.assertRegex(self.finish_suite(e), "^" + console_pattern(
+            [missing, missing, nonsense], "bad.epd") + "$")
         self.assertRegex(self.results(e, "bad-results.txt"),
                          "^" + results_pattern("bad.epd", 1, []) + "$")
+        e.send("quit")
+        self.assertExit(e, 0)
+
+    def test_bad_lines_are_named_by_line_and_percentages_are_exact(self):
+        # An EPD line without its side, castling and en-passant fields is no
+        # position (it was searched with Black to move); 3 of 5 is 60%.
+        found, missed = SUITE_LINES[4], SUITE_LINES[3]
+        lines = [found, "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR bm e4;", found, missed,
+                 "rnbqkbnr/pppppppp/9/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - bm e4;", found, missed]
+        e = self.start({"five.epd": "".join(l + "\n" for l in lines)})
+        self.start_suite(e, "five.epd", 1)
+        text = self.finish_suite(e)
+        self.assertIn("FEN error: the side to move is neither w nor b\n"
+                      "Line 2 of five.epd gives no position: skipped\n", text)
+        self.assertIn("FEN error: rank 6 has 9 squares, not 8\n"
+                      "Line 5 of five.epd gives no position: skipped\n", text)
+        self.assertIn("Found positions            -> 3 (60.000000%)\n"
+                      "Not found positions        -> 2 (40.000000%)\n", text)
+        self.assertIn("\nFOUND:          3 (60.00%)\nNOT FOUND:      2 (40.00%)\n",
+                      self.results(e, "five-results.txt"))
         e.send("quit")
         self.assertExit(e, 0)
 

@@ -52,6 +52,37 @@ class EvalTest(EngineTest):
         e.send("quit")
         self.assertExit(e, 0)
 
+    def test_a_line_without_a_position_is_named_and_its_pair_skipped(self):
+        good, twin = POSITIONS[1], mirror(POSITIONS[1])
+        lines = ["garbage line here", "8/8/8/8/8/8/8/8 w - - 0 1", good, twin,
+                 good, "", good, twin]
+        e = self.start({"bad.epd": "".join(l + "\n" for l in lines)})
+        e.send("evaltest")
+        e.send("bad.epd")
+        self.assertEqual(e.next_line(),
+                         "EPD Filename: FEN error: rank 8 holds a character that is no piece")
+        self.assertEqual(e.next_line(), "FEN error: the board has 1 rank, not 8")
+        self.assertEqual(e.next_line(), "garbage line here")
+        self.assertEqual(e.next_line(), "Line 1 of bad.epd gives no position: pair skipped")
+        self.assertEqual(e.next_line(), "FEN error: There isn't white king")
+        self.assertEqual(e.next_line(), "FEN error: There isn't black king")
+        self.assertEqual(e.next_line(), lines[1])
+        self.assertEqual(e.next_line(), "Line 2 of bad.epd gives no position: pair skipped")
+        self.assertEqual(e.next_line(), good)
+        self.assertEqual(e.next_line(), twin)
+        self.assertRegex(e.next_line(), r"^Eval1: (-?\d+) - Eval2: \1 - GOOD$")
+        self.assertEqual(e.next_line(), good)
+        self.assertEqual(e.next_line(), "FEN error: the board is missing")
+        self.assertEqual(e.next_line(), "")
+        self.assertEqual(e.next_line(), "Line 6 of bad.epd gives no position: pair skipped")
+        self.assertEqual(e.next_line(), good)
+        self.assertEqual(e.next_line(), twin)
+        self.assertRegex(e.next_line(), r"^Eval1: (-?\d+) - Eval2: \1 - GOOD$")
+        self.assertEqual(e.next_line(), "")
+        self.assertEqual(e.read_for(0.3), [])
+        e.send("quit")
+        self.assertExit(e, 0)
+
     def test_unlike_pair_is_wrong_and_a_missing_file_is_named(self):
         e = self.start({"two.epd": POSITIONS[0] + "\n" + POSITIONS[2] + "\r\n"})
         e.send("evaltest")

@@ -1,0 +1,57 @@
+"""zelvar.ini as users write it, read when WinBoard starts: blanks or none
+around the colon, an equals sign, keys in any case, and the lines not taken
+(unknown key, value out of range or unreadable), each named on standard error
+and in the log with the file and line, never on standard output."""
+
+from enginedriver import run
+from wbcommon import WinBoardTest
+
+# (line of the file, the table size in MB after it, what standard error says)
+LINES = [
+    ("CreateLog: true", None, None),
+    ("HashMB:4", 4, None),
+    ("HashMB = 8", 8, None),
+    ("Hashmb: 16", 16, None),
+    ("HashMB: 2000", 16, "zelvar.ini:5: HashMB: 2000 is outside 1-1024, kept 16"),
+    ("HashMB: lots", 16, "zelvar.ini:6: HashMB: 'lots' is no whole number, kept 16"),
+    ("HashSize: 64", 16, "zelvar.ini:7: unknown key 'HashSize', skipped"),
+    ("HashMB 64", 16, "zelvar.ini:8: HashMB: no ':' after the key, skipped"),
+    ("; HashMB: 64", 16, None),
+]
+
+
+class ConfigFile(WinBoardTest):
+    def start_with(self, lines):
+        e = self.winboard({"zelvar.ini": "".join(l + "\n" for l in lines)})
+        self.ping(e)
+        return e
+
+    def test_each_form_sets_the_size_or_names_its_line(self):
+        for last in range(2, len(LINES) + 1):
+            lines = [line for line, _, _ in LINES[:last]]
+            e = self.start_with(lines)
+            size = LINES[last - 1][1]
+            self.wait_log(e, r"^## Allocated \d+ hash entries = %d bytes$" % (size << 20))
+            said = [s for _, _, s in LINES[:last] if s]
+            log = self.log(e)
+            for s in said:
+                self.assertIn("## " + s + "\n", log)
+            self.quit_saying(e, said)
+
+    def quit_saying(self, e, said):
+        """Ends the engine; standard error held exactly `said` (and no sanitizer
+        report), standard output none of it."""
+        e.send("quit")
+        self.assertEqual(e.wait(), 0, e.transcript())
+        self.assertEqual(e.stderr().splitlines(), said, e.transcript())
+        self.assertFalse([l for l in e.lines if "zelvar.ini" in l], e.transcript())
+
+    def test_a_faulty_line_is_said_without_a_log(self):
+        e = self.start_with(["PHashMB: 65", "CreateLog: maybe"])
+        self.quit_saying(e, [
+            "zelvar.ini:1: PHashMB: 65 is outside 1-64, kept 1",
+            "zelvar.ini:2: CreateLog: 'maybe' is neither true nor false, kept false"])
+
+
+if __name__ == "__main__":
+    run()
