@@ -1,6 +1,7 @@
 // The UCI options table and the one reader and writer of its rows.
 #include "protocol/ConfigOpciones.h"
 
+#include <cctype>
 #include <cstring>
 
 #include "base/Config.h"
@@ -140,6 +141,16 @@ const COpcionUCI kOpciones[] = {
      nullptr, nullptr},
 };
 
+// Two names alike but for the case of their letters.
+bool MismoNombre(const std::string& nombre, const char* fila) {
+    if (nombre.size() != std::strlen(fila)) return false;
+    for (size_t i = 0; i < nombre.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(nombre[i])) !=
+            std::tolower(static_cast<unsigned char>(fila[i])))
+            return false;
+    return true;
+}
+
 const char* NombreTipo(TipoOpcion tipo) {
     switch (tipo) {
         case TipoOpcion::SPIN:
@@ -166,7 +177,7 @@ const COpcionUCI* COpcionesUCI::end() {
 
 const COpcionUCI* COpcionesUCI::Buscar(const std::string& nombre) {
     for (const COpcionUCI& opcion : kOpciones)
-        if (nombre == opcion.nombre) return &opcion;
+        if (MismoNombre(nombre, opcion.nombre)) return &opcion;
     return nullptr;
 }
 
@@ -179,12 +190,15 @@ std::string COpcionesUCI::Linea(const COpcionUCI& opcion) {
     return linea + "\n";
 }
 
-void COpcionesUCI::Aplicar(const COpcionUCI& opcion, const std::string& valor) {
+std::string COpcionesUCI::Aplicar(const COpcionUCI& opcion, const std::string& valor) {
     switch (opcion.tipo) {
         case TipoOpcion::SPIN: {
             int32_t v = 0;
-            if (!CConfig::LeerEntero(valor, v)) return;
-            if (v >= opcion.minimo && v <= opcion.maximo) opcion.fijarNumero(v);
+            if (!CConfig::LeerEntero(valor, v)) return "value " + valor + " is not a number";
+            if (v < opcion.minimo || v > opcion.maximo)
+                return "value " + valor + " is out of range " + std::to_string(opcion.minimo) +
+                       ".." + std::to_string(opcion.maximo);
+            opcion.fijarNumero(v);
             break;
         }
         case TipoOpcion::CHECK:
@@ -197,4 +211,5 @@ void COpcionesUCI::Aplicar(const COpcionUCI& opcion, const std::string& valor) {
             break;
     }
     if (opcion.siempre != nullptr) opcion.siempre();
+    return {};
 }

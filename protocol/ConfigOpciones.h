@@ -23,8 +23,8 @@ struct COpcionUCI {
     void (*fijarNumero)(int32_t valor);
     void (*fijarMarca)(bool valor);
     void (*fijarTexto)(const std::string& valor);
-    // After every value a spin row is given, in range or not (the reallocations);
-    // a button's action. May be empty.
+    // After every value a row takes (the reallocations); a button's action. May
+    // be empty.
     void (*siempre)();
 };
 
@@ -34,7 +34,8 @@ class COpcionesUCI {
     static const COpcionUCI* end();
     static size_t Cantidad() { return static_cast<size_t>(end() - begin()); }
 
-    // The row of an option name, compared exactly; null when there is none.
+    // The row of an option name, in any case (UCI names are not case-sensitive);
+    // null when there is none.
     static const COpcionUCI* Buscar(const std::string& nombre);
 
     // The row's "option name ... type ..." line, with the setting in force as
@@ -42,7 +43,8 @@ class COpcionesUCI {
     static std::string Linea(const COpcionUCI& opcion);
 
     // "setoption": the value as given, read by the row's type. A spin value
-    // without digits changes nothing; one out of range keeps the setting (its
-    // "always" action still runs).
-    static void Aplicar(const COpcionUCI& opcion, const std::string& valor);
+    // without digits or out of range is refused and changes nothing, not even a
+    // table's size or contents. Returns why a value was refused, empty when
+    // it was taken.
+    static std::string Aplicar(const COpcionUCI& opcion, const std::string& valor);
 };

@@ -107,7 +107,8 @@ void CProtocoloUCI::CmdXboard(char**, const char*) {
 }
 
 void CProtocoloUCI::cmdSetOption(char** palabras, const char*) {
-    FijarOpcion(palabras);
+    const std::string aviso = FijarOpcion(palabras);
+    if (!aviso.empty()) pConsola->Mostrar("info string %s\n", aviso.c_str());
 }
 
 namespace {
@@ -129,24 +130,25 @@ std::string Unir(char**& p, bool hastaValue) {
 
 // "setoption name <name> [value <value>]": a name may have several words ("Clear
 // Hash"); a string value is all the words after "value", any other value the
-// first of them.
-void CProtocoloUCI::FijarOpcion(char** palabras) {
-    if (palabras[1] == nullptr || std::strcmp(palabras[1], "name") != 0) return;
+// first of them. A line that cannot be carried out changes nothing and says why,
+// naming the option: a GUI shows the words to its user.
+std::string CProtocoloUCI::FijarOpcion(char** palabras) {
+    if (palabras[1] == nullptr || std::strcmp(palabras[1], "name") != 0)
+        return "setoption needs: name <option> [value <value>]";
     char** p = palabras + 2;
-    const COpcionUCI* opcion = COpcionesUCI::Buscar(Unir(p, true));
-    if (opcion == nullptr) return;
-    if (opcion->tipo == TipoOpcion::BUTTON) {
-        COpcionesUCI::Aplicar(*opcion, "");
-        return;
-    }
-    if (*p == nullptr) return;  // no "value"
-    ++p;
-    std::string valor = Unir(p, false);
+    const std::string nombre = Unir(p, true);
+    if (nombre.empty()) return "setoption names no option";
+    const COpcionUCI* opcion = COpcionesUCI::Buscar(nombre);
+    if (opcion == nullptr) return "no option named " + nombre;
+    if (opcion->tipo == TipoOpcion::BUTTON) return COpcionesUCI::Aplicar(*opcion, "");
+    std::string valor;
+    if (*p != nullptr) valor = Unir(++p, false);
     if (opcion->tipo != TipoOpcion::STRING) {
-        if (valor.empty()) return;
+        if (valor.empty()) return std::string(opcion->nombre) + ": no value given";
         valor.resize(std::min(valor.find(' '), valor.size()));
     }
-    COpcionesUCI::Aplicar(*opcion, valor);
+    const std::string motivo = COpcionesUCI::Aplicar(*opcion, valor);
+    return motivo.empty() ? motivo : std::string(opcion->nombre) + ": " + motivo + ", not changed";
 }
 
 void CProtocoloUCI::cmdPosition(char** palabras, const char*) {

@@ -29,10 +29,11 @@ class CProtocoloUCI : public CProtocolo {
 
     // What the commands above do before any answer, driver-free so that the
     // tests can call them: set up gPos from a "position" line; set the limits,
-    // clocks and state of a "go" line; apply a "setoption" line.
+    // clocks and state of a "go" line; apply a "setoption" line, returning the
+    // words of its "info string" answer when it cannot (empty when it could).
     static void FijarPosicion(char** palabras);
     static void FijarLimitesGo(char** palabras);
-    static void FijarOpcion(char** palabras);
+    static std::string FijarOpcion(char** palabras);
 
     // A move as the answer names it: its coordinates, "0000" for none.
     static std::string TextoRespuesta(CMove m);

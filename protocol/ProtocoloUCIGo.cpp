@@ -116,7 +116,8 @@ void CProtocoloUCI::cmdGo(char** palabras, const char*) {
     FijarLimitesGo(palabras);
     std::fill(std::begin(busqueda.movsRaiz), std::end(busqueda.movsRaiz), NO_MOV);
     busqueda.numMovsRaiz = 0;
-    busqueda.tiempoInicio = CTiempo::Tiempo();
+    busqueda.inicioMs = CTiempo::Milisegundos();
+    busqueda.tiempoInicio = CTiempo::DeMilisegundos(busqueda.inicioMs);
     const CMove mejor = busqueda.Pensar(gPos);
 
     // A ponder or analysis search that ended by itself still waits: the lines

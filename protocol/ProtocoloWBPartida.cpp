@@ -44,13 +44,17 @@ void CProtocoloWB::CmdGo(char**, const char*) {
 }
 
 // The position alone: GUIs send "level" or "st" before "setboard", so the time
-// control is not reset here (reading a FEN keeps it).
+// control is not reset here (reading a FEN keeps it). A set-up starts a game
+// line of its own: a game that ended before it, by a result or a resignation,
+// no longer keeps the engine from playing.
 void CProtocoloWB::CmdSetboard(char** palabras, const char*) {
     if (palabras[1] == nullptr) return;
     std::string fen;
     for (int i = 1; palabras[i] != nullptr; i++) (fen += palabras[i]) += ' ';
     gPos.LeerFen(fen.c_str());
     modoForzado = true;
+    partidaTerminada = false;
+    contadorAbandono = 0;
     PosicionNueva();
 }
 

@@ -103,6 +103,10 @@ class CBusqueda {
     char textoMovActual[256]{};
     uint64_t nodosMax{};  // 0 = no limit
     uint32_t tiempoInicio{};
+    // The same start in milliseconds, for UCI's "time" (the clock above counts
+    // centiseconds and steers the time control alone). The UCI driver notes both
+    // from one reading; the output trusts it only while it gives tiempoInicio.
+    uint64_t inicioMs{};
     CPosicion* posicion{};
     CMove mejorMov{};
     int numMovsLegales{};

@@ -54,6 +54,13 @@ T Nps(uint64_t nodos, double tiempo, double porSegundo) {
     return nps >= tope ? std::numeric_limits<T>::max() : static_cast<T>(nps);
 }
 
+// Nodes per second over `ms` milliseconds, not 0; held within unsigned.
+unsigned NpsMs(uint64_t nodos, uint64_t ms) {
+    const double nps = static_cast<double>(nodos) * 1000.0 / static_cast<double>(ms);
+    const double tope = static_cast<double>(std::numeric_limits<unsigned>::max());
+    return nps >= tope ? std::numeric_limits<unsigned>::max() : static_cast<unsigned>(nps);
+}
+
 // Per-mille fill of the transposition table: the average of the second
 // entries' fill and the current age's first entries' fill.
 unsigned HashLleno() {
@@ -62,6 +69,34 @@ unsigned HashLleno() {
     const unsigned b =
         static_cast<unsigned>(tablaHash.ocupadasPorEdad[tablaHash.edad & 7] * 1000.0 / n);
     return static_cast<unsigned>((a + b) * 0.5);
+}
+
+// A mate score's distance in moves: positive when the side to move mates,
+// negative when it is mated.
+int MovsHastaMate(int puntaje) {
+    return puntaje > 0 ? (CBusqueda::MATE + 1 - puntaje) / 2 : (-puntaje - CBusqueda::MATE) / 2;
+}
+
+bool EsMate(int puntaje) {
+    return puntaje > CBusqueda::UMBRAL_MATE || puntaje < -CBusqueda::UMBRAL_MATE;
+}
+
+// xboard's form of a score: a mate in N moves is 100000 + N, being mated in N
+// is -100000 - N; xboard would show the engine's own scale as pawns.
+int PuntajeCECP(int puntaje) {
+    constexpr int MATE_CECP = 100000;
+    if (!EsMate(puntaje)) return puntaje;
+    const int movs = MovsHastaMate(puntaje);
+    return movs > 0 ? MATE_CECP + movs : -MATE_CECP + movs;
+}
+
+// Milliseconds since the search began. The millisecond start counts only
+// while it is the start the driver noted with tiempoInicio; otherwise the
+// centisecond clock gives them, in steps of 10.
+uint64_t MsTranscurridos(const CBusqueda& b) {
+    if (CTiempo::DeMilisegundos(b.inicioMs) == b.tiempoInicio)
+        return CTiempo::Milisegundos() - b.inicioMs;
+    return uint64_t{CTiempo::Transcurrido(b.tiempoInicio)} * 10u;
 }
 
 }  // namespace
@@ -101,7 +136,9 @@ void CBusqueda::MostrarCalculoWB(int puntaje, int final, int cota, bool soloStat
     if (!soloStat) {
         // A blank after the depth on every line: xboard reads any other mark there
         // as "time in seconds". A finished iteration shows its branching factor.
-        Anadir(linea, "%2d  %5d %7u %10lu ", profIteracion, puntaje, t, ContadorUL(n));
+        const bool cecp = consola->protocoloActual == CConsola::PROTOCOLO_WB;
+        Anadir(linea, "%2d  %5d %7u %10lu ", profIteracion, cecp ? PuntajeCECP(puntaje) : puntaje,
+               t, ContadorUL(n));
         if (CConfig::extraInfo) Anadir(linea, "%5s ", Humor(puntaje));
         if (cota != 0) {
             const CMove m = pos.pv.movs[1][1];
@@ -136,15 +173,18 @@ void CBusqueda::MostrarCalculoWB(int puntaje, int final, int cota, bool soloStat
 
 void CBusqueda::MostrarCalculoUCI(int puntaje, SALIDA_UCI tipo, int cota) {
     if (consola == nullptr) return;
-    const uint32_t ms = CTiempo::Transcurrido(tiempoInicio) * 10u;
+    const uint64_t ms = MsTranscurridos(*this);
     const uint64_t n = estadisticas.nodos;
-    const unsigned nps = n == 0 || ms == 0 ? 1u : Nps<unsigned>(n, ms, 1000.0);
+    // Nodes per second from the same clock as "time", and only once time has
+    // passed: before that any figure would be made up.
+    std::string nps;
+    if (ms != 0) Anadir(nps, "nps %u ", NpsMs(n, ms));
     const uint32_t tb = tablasFinales.aciertos;
     const std::string actual(textoMovActual, strnlen(textoMovActual, sizeof textoMovActual));
     std::string linea;
     switch (tipo) {
         case SALIDA_NODOS:
-            Anadir(linea, "info nodes %lu nps %u hashfull %u ", ContadorUL(n), nps, HashLleno());
+            Anadir(linea, "info nodes %lu %shashfull %u ", ContadorUL(n), nps.c_str(), HashLleno());
             if (tb != 0) Anadir(linea, " tbhits %lu", ContadorUL(tb));
             break;
         case SALIDA_MOV_ACTUAL:
@@ -154,22 +194,20 @@ void CBusqueda::MostrarCalculoUCI(int puntaje, SALIDA_UCI tipo, int cota) {
             break;
         case SALIDA_PRIMER_MOV:
             Anadir(linea,
-                   "info currmovenumber %d currmove %s depth %d seldepth %d time %u nodes %lu "
-                   "nps %u hashfull %u ",
-                   movsTotales - movsPendientes, actual.c_str(), profIteracion, profSelectiva, ms,
-                   ContadorUL(n), nps, HashLleno());
+                   "info currmovenumber %d currmove %s depth %d seldepth %d time %lu nodes %lu "
+                   "%shashfull %u ",
+                   movsTotales - movsPendientes, actual.c_str(), profIteracion, profSelectiva,
+                   ContadorUL(ms), ContadorUL(n), nps.c_str(), HashLleno());
             if (tb != 0) Anadir(linea, "tbhits %lu", ContadorUL(tb));
             break;
         case SALIDA_PV: {
             CPosicion& pos = *posicion;
             std::string pv;
             pos.MostrarPV(pv, 1);
-            Anadir(linea, "info depth %d seldepth %d time %u hashfull %u score ", profIteracion,
-                   profSelectiva, ms, HashLleno());
-            if (puntaje > 32267) {
-                Anadir(linea, "mate %d ", (32768 - puntaje) / 2);
-            } else if (puntaje < -32267) {
-                Anadir(linea, "mate %d ", (-puntaje - 32767) / 2);
+            Anadir(linea, "info depth %d seldepth %d time %lu score ", profIteracion, profSelectiva,
+                   ContadorUL(ms));
+            if (EsMate(puntaje)) {
+                Anadir(linea, "mate %d ", MovsHastaMate(puntaje));
             } else {
                 Anadir(linea, "cp %d ", puntaje);
                 if (cota == 1 || cota == 2) {
@@ -179,7 +217,7 @@ void CBusqueda::MostrarCalculoUCI(int puntaje, SALIDA_UCI tipo, int cota) {
                     pv = CTablaHash::MovJugable(pos, m) ? pos.Mov2Coord(m) : std::string();
                 }
             }
-            Anadir(linea, "nodes %lu nps %u hashfull %u ", ContadorUL(n), nps, HashLleno());
+            Anadir(linea, "nodes %lu %shashfull %u ", ContadorUL(n), nps.c_str(), HashLleno());
             if (tb != 0) Anadir(linea, "tbhits %lu ", ContadorUL(tb));
             // A line without a variation names no "pv": the token needs a move.
             if (!pv.empty()) Anadir(linea, "pv %s", pv.c_str());

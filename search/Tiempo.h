@@ -11,6 +11,11 @@ class CTiempo {
     // of two readings mean anything; take them with Transcurrido.
     static uint32_t Tiempo();
 
+    // Milliseconds of the same clock, unwrapped: a reading taken with it gives
+    // the centisecond reading of that instant through DeMilisegundos.
+    static uint64_t Milisegundos();
+    static uint32_t DeMilisegundos(uint64_t ms) { return static_cast<uint32_t>(ms / 10); }
+
     // Centiseconds from `desde` (an earlier Tiempo()) to now, modulo 2^32.
     static uint32_t Transcurrido(uint32_t desde) { return Tiempo() - desde; }
 };

@@ -40,8 +40,9 @@ class Palabras {
 void Go(const std::string& linea) {
     CProtocoloUCI::FijarLimitesGo(Palabras(linea + "\n"));
 }
-void SetOption(const std::string& linea) {
-    CProtocoloUCI::FijarOpcion(Palabras(linea + "\n"));
+// The words of the "info string" answer; empty when the line was carried out.
+std::string SetOption(const std::string& linea) {
+    return CProtocoloUCI::FijarOpcion(Palabras(linea + "\n"));
 }
 void Position(const std::string& linea) {
     CProtocoloUCI::FijarPosicion(Palabras(linea + "\n"));
@@ -192,7 +193,11 @@ TEST_F(Ajustes, EveryListedLineComesFromItsRow) {
     EXPECT_EQ(COpcionesUCI::Linea(*COpcionesUCI::Buscar("Clear Hash")),
               "option name Clear Hash type button\n");
     EXPECT_EQ(COpcionesUCI::Cantidad(), 27u);
-    EXPECT_EQ(COpcionesUCI::Buscar("hash"), nullptr) << "names are compared exactly";
+    // UCI names are not case-sensitive; the letters are all that may differ.
+    EXPECT_EQ(COpcionesUCI::Buscar("hASH"), COpcionesUCI::Buscar("Hash"));
+    EXPECT_EQ(COpcionesUCI::Buscar("clear hash"), COpcionesUCI::Buscar("Clear Hash"));
+    for (const char* otro : {"Has", "Hash ", "Hashh", "ClearHash", ""})
+        EXPECT_EQ(COpcionesUCI::Buscar(otro), nullptr) << otro;
 }
 
 struct CasoOpcion {
@@ -276,27 +281,67 @@ TEST_F(Ajustes, NalimovPathChangeRescansTheDirectories) {
     EXPECT_EQ(CConfig::dirEGTB, "");
 }
 
-TEST_F(Ajustes, HashOptionsReallocateAndEmptyTheirTableAlsoOutOfRange) {
+TEST_F(Ajustes, HashOptionsReallocateTheirTableOnlyInRange) {
     struct Caso {
         const char* linea;
         uint64_t* (*entrada)();  // the key of the table's first entry
+        bool vaciada;
     };
     tablaHash.Alojar();
     tablaPHash.Alojar();
     tablaEHash.Alojar();
     const Caso casos[] = {
-        {"setoption name Hash value 2000", [] { return &tablaHash.entradas[0].clave1; }},
-        {"setoption name Hash value 2", [] { return &tablaHash.entradas[0].clave1; }},
-        {"setoption name PawnHash value 0", [] { return &tablaPHash.entradas[0].clave; }},
+        {"setoption name Hash value 99999", [] { return &tablaHash.entradas[0].clave1; }, false},
+        {"setoption name Hash value 2000", [] { return &tablaHash.entradas[0].clave1; }, false},
+        {"setoption name Hash value x", [] { return &tablaHash.entradas[0].clave1; }, false},
+        {"setoption name Hash value 2", [] { return &tablaHash.entradas[0].clave1; }, true},
+        {"setoption name hash value 2", [] { return &tablaHash.entradas[0].clave1; }, true},
+        {"setoption name PawnHash value 0", [] { return &tablaPHash.entradas[0].clave; }, false},
+        {"setoption name PawnHash value 1", [] { return &tablaPHash.entradas[0].clave; }, true},
         {"setoption name EvaluationHash value 99999999999",
-         [] { return &tablaEHash.entradas[0].clave; }},
+         [] { return &tablaEHash.entradas[0].clave; }, false},
+        {"setoption name EvaluationHash value 1", [] { return &tablaEHash.entradas[0].clave; },
+         true},
     };
     for (const Caso& c : casos) {
         *c.entrada() = 12345;
         SetOption(c.linea);
-        EXPECT_EQ(*c.entrada(), 0u) << c.linea;
+        EXPECT_EQ(*c.entrada(), c.vaciada ? 0u : 12345u) << c.linea;
+        *c.entrada() = 0;
     }
     EXPECT_EQ(tablaHash.numEntradas, 2u * 1024 * 1024 / sizeof(CCubetaHash));
+    CConfig::maxHash = 1;
+    tablaHash.Alojar();
+}
+
+TEST_F(Ajustes, SetOptionSaysWhyItChangesNothing) {
+    const struct {
+        const char* linea;
+        const char* aviso;  // empty: carried out
+    } casos[] = {
+        {"setoption name Hash value 48", ""},
+        {"setoption name hash value 48", ""},
+        {"setoption name HASH value 48", ""},
+        {"setoption name clear hash", ""},
+        {"setoption name Hsh value 3", "no option named Hsh"},
+        {"setoption name Clear Hash Now", "no option named Clear Hash Now"},
+        {"setoption name Hash value 99999",
+         "Hash: value 99999 is out of range 1..1024, not changed"},
+        {"setoption name Hash value 0", "Hash: value 0 is out of range 1..1024, not changed"},
+        {"setoption name pawnvalue value -2001",
+         "PawnValue: value -2001 is out of range -2000..2000, not changed"},
+        {"setoption name Hash value abc", "Hash: value abc is not a number, not changed"},
+        {"setoption name Hash value", "Hash: no value given"},
+        {"setoption name Hash", "Hash: no value given"},
+        {"setoption name", "setoption names no option"},
+        {"setoption Hash value 8", "setoption needs: name <option> [value <value>]"},
+        {"setoption", "setoption needs: name <option> [value <value>]"},
+        // Checks and strings take any value.
+        {"setoption name ponder value maybe", ""},
+        {"setoption name NalimovPath value", ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(SetOption(c.linea), c.aviso) << c.linea;
+    EXPECT_EQ(CConfig::maxHash, 48u);
     CConfig::maxHash = 1;
     tablaHash.Alojar();
 }
@@ -315,15 +360,18 @@ TEST_F(Ajustes, ClearHashEmptiesTheMainAndEvaluationTablesNotThePawnTable) {
     tablaPHash.Limpiar();
 }
 
-TEST_F(Ajustes, NalimovCacheResizesTheCacheAlsoOutOfRange) {
+TEST_F(Ajustes, NalimovCacheResizesTheCacheOnlyInRange) {
     // The cache is kept only while tables are known.
     const int hombres = tablasFinales.hombres;
     tablasFinales.hombres = 5;
     SetOption("setoption name NalimovCache value 3");
     EXPECT_EQ(tablasFinales.tamCache, 3u << 20);
     EXPECT_NE(tablasFinales.cache, nullptr);
+    // A size noted by hand shows whether the cache was set up again.
+    tablasFinales.tamCache = 7;
     SetOption("setoption name NalimovCache value 70");
-    EXPECT_EQ(tablasFinales.tamCache, 3u << 20);
+    EXPECT_EQ(tablasFinales.tamCache, 7u);
+    EXPECT_EQ(CConfig::maxTBCache, 3u << 20);
     SetOption("setoption name NalimovCache value 1");
     EXPECT_EQ(tablasFinales.tamCache, 1u << 20);
     tablasFinales.hombres = hombres;

@@ -134,15 +134,20 @@ class Salida : public ::testing::Test {
     }
 
     // What `f` prints with `cs` centiseconds elapsed since the search began: taken
-    // again until one tick of the clock holds the whole call.
+    // again until one tick of the millisecond clock holds the whole call. The
+    // start is noted in both units, as the UCI driver notes it.
     std::string Imprime(uint32_t cs, const std::function<void()>& f) {
+        return ImprimeMs(uint64_t{cs} * 10, f);
+    }
+    std::string ImprimeMs(uint64_t ms, const std::function<void()>& f) {
         for (;;) {
-            const uint32_t ahora = CTiempo::Tiempo();
-            busqueda.tiempoInicio = ahora - cs;
+            const uint64_t ahora = CTiempo::Milisegundos();
+            busqueda.inicioMs = ahora - ms;
+            busqueda.tiempoInicio = CTiempo::DeMilisegundos(busqueda.inicioMs);
             testing::internal::CaptureStdout();
             f();
             const std::string salida = testing::internal::GetCapturedStdout();
-            if (CTiempo::Tiempo() == ahora) return salida;
+            if (CTiempo::Milisegundos() == ahora) return salida;
         }
     }
     std::string Calculo(int puntaje, int tipo, int cota, float bf = 0, uint32_t cs = 150) {
@@ -172,9 +177,6 @@ TEST_F(Salida, LineasWinBoard) {
         " 5     25     150     300000   :-| 1. e4 e5 2. Nf3 [nps:198675|depth:5/9|BF:2.50]\n");
     EXPECT_EQ(Calculo(25, 1, 0, 0.0f),
               " 5     25     150     300000   :-| 1. e4 e5 2. Nf3 [nps:198675|depth:5/9]\n");
-    // Mate scores are shown raw.
-    EXPECT_EQ(Calculo(32765, 0, 0),
-              " 5  32765     150     300000   :-D 1. e4 e5 2. Nf3 [nps:198675|depth:5/9]\n");
     tablasFinales.aciertos = 7;
     EXPECT_EQ(Calculo(-3, 1, 0, 1.25f),
               " 5     -3     150     300000   :-| 1. e4 e5 2. Nf3 "
@@ -184,6 +186,38 @@ TEST_F(Salida, LineasWinBoard) {
     // In console mode the same lines.
     consola->protocoloActual = CConsola::PROTOCOLO_CONSOLA;
     EXPECT_EQ(Calculo(25, 0, 0), " 5     25     150     300000 1. e4 e5 2. Nf3 \n");
+}
+
+// xboard reads a mate in N moves as 100000 + N and being mated in N as
+// -100000 - N; console mode keeps the engine's own scale.
+TEST_F(Salida, MatesWinBoard) {
+    // clang-format off
+    const struct {
+        int puntaje;
+        int wb, consola;    // the score column under each
+        const char* humor;  // read from the engine's scale under both
+    } casos[] = {
+        {32765, 100001, 32765, "  :-D"},       // mates with its move
+        {32763, 100002, 32763, "  :-D"},       // in two
+        {32268, 100250, 32268, "  :-D"},       // the farthest mate
+        {32267, 32267, 32267, "  :-D"},        // no mate
+        {-32267, -32267, -32267, "  X-("},     // no mate
+        {-32268, -100249, -32268, "  X-("},    // the farthest mated
+        {-32764, -100001, -32764, "  X-("},    // mated by the reply to its move
+        {-32762, -100002, -32762, "  X-("},
+        {25, 25, 25, "  :-|"},
+    };
+    // clang-format on
+    for (const auto& c : casos) {
+        for (int protocolo : {CConsola::PROTOCOLO_WB, CConsola::PROTOCOLO_CONSOLA}) {
+            consola->protocoloActual = protocolo;
+            char esperada[160];
+            std::snprintf(esperada, sizeof esperada,
+                          " 5  %5d     150     300000 %s 1. e4 e5 2. Nf3 [nps:198675|depth:5/9]\n",
+                          protocolo == CConsola::PROTOCOLO_WB ? c.wb : c.consola, c.humor);
+            EXPECT_EQ(Calculo(c.puntaje, 0, 0), esperada) << c.puntaje << " " << protocolo;
+        }
+    }
 }
 
 TEST_F(Salida, LineasWinBoardDeCotas) {
@@ -204,9 +238,9 @@ TEST_F(Salida, Humores) {
         int puntaje;
         const char* humor;  // as the line shows it, five wide
     } casos[] = {
-        {-500, "  X-("}, {-499, " :'-("}, {-250, " :'-("},   {-249, "  :-("}, {-50, "  :-("},
-        {-49, "  :-|"},  {50, "  :-|"},   {51, "  :-)"},     {250, "  :-)"},  {251, " :-))"},
-        {500, " :-))"},  {501, "  :-D"},  {-32764, "  X-("},
+        {-500, "  X-("}, {-499, " :'-("}, {-250, " :'-("}, {-249, "  :-("},
+        {-50, "  :-("},  {-49, "  :-|"},  {50, "  :-|"},   {51, "  :-)"},
+        {250, "  :-)"},  {251, " :-))"},  {500, " :-))"},  {501, "  :-D"},
     };
     for (const auto& c : casos) {
         char esperada[160];
@@ -269,7 +303,7 @@ TEST_F(Salida, NadaEnLasIteracionesUnoYDos) {
     }
 }
 
-// 300000 nodes in 1500 ms: 300000 / 1.501 = 199866 per second; hashfull 150.
+// 300000 nodes in 1500 ms: 200000 per second; hashfull 150, once.
 TEST_F(Salida, LineasUCI) {
     consola->protocoloActual = CConsola::PROTOCOLO_UCI;
     const std::string pv = "e2e4 e7e5 g1f3 \n";
@@ -280,33 +314,33 @@ TEST_F(Salida, LineasUCI) {
         std::string linea;
     } casos[] = {
         {"cp", 25, 0, 0,
-         "info depth 5 seldepth 9 time 1500 hashfull 150 score cp 25 nodes 300000 nps 199866 "
+         "info depth 5 seldepth 9 time 1500 score cp 25 nodes 300000 nps 200000 "
          "hashfull 150 pv " +
              pv},
         {"mate 1", 32765, 0, 0,
-         "info depth 5 seldepth 9 time 1500 hashfull 150 score mate 1 nodes 300000 nps 199866 "
+         "info depth 5 seldepth 9 time 1500 score mate 1 nodes 300000 nps 200000 "
          "hashfull 150 pv " +
              pv},
         {"mate 2", 32763, 0, 0,
-         "info depth 5 seldepth 9 time 1500 hashfull 150 score mate 2 nodes 300000 nps 199866 "
+         "info depth 5 seldepth 9 time 1500 score mate 2 nodes 300000 nps 200000 "
          "hashfull 150 pv " +
              pv},
         {"mate -1", 3 - 32767, 0, 0,
-         "info depth 5 seldepth 9 time 1500 hashfull 150 score mate -1 nodes 300000 nps 199866 "
+         "info depth 5 seldepth 9 time 1500 score mate -1 nodes 300000 nps 200000 "
          "hashfull 150 pv " +
              pv},
         {"lowerbound: the failing move alone", 20, 1, 0,
-         "info depth 5 seldepth 9 time 1500 hashfull 150 score cp 20 lowerbound nodes 300000 "
-         "nps 199866 hashfull 150 pv e2e4\n"},
+         "info depth 5 seldepth 9 time 1500 score cp 20 lowerbound nodes 300000 "
+         "nps 200000 hashfull 150 pv e2e4\n"},
         {"upperbound", 20, 2, 0,
-         "info depth 5 seldepth 9 time 1500 hashfull 150 score cp 20 upperbound nodes 300000 "
-         "nps 199866 hashfull 150 pv e2e4\n"},
+         "info depth 5 seldepth 9 time 1500 score cp 20 upperbound nodes 300000 "
+         "nps 200000 hashfull 150 pv e2e4\n"},
         {"no bound label on a mate score", 32763, 1, 0,
-         "info depth 5 seldepth 9 time 1500 hashfull 150 score mate 2 nodes 300000 nps 199866 "
+         "info depth 5 seldepth 9 time 1500 score mate 2 nodes 300000 nps 200000 "
          "hashfull 150 pv " +
              pv},
         {"tbhits", -40, 0, 7,
-         "info depth 5 seldepth 9 time 1500 hashfull 150 score cp -40 nodes 300000 nps 199866 "
+         "info depth 5 seldepth 9 time 1500 score cp -40 nodes 300000 nps 200000 "
          "hashfull 150 tbhits 7 pv " +
              pv},
     };
@@ -323,22 +357,23 @@ TEST_F(Salida, LineasUCI) {
 
 TEST_F(Salida, LineasUCISinVariacionNiNodos) {
     consola->protocoloActual = CConsola::PROTOCOLO_UCI;
-    // With no node, or within the first centisecond, nps is 1.
+    // No node yet: a speed of 0.
     estadisticas.nodos = 0;
     std::string linea = Uci(25, SALIDA_PV, 0);
     EXPECT_EQ(linea,
-              "info depth 5 seldepth 9 time 1500 hashfull 150 score cp 25 nodes 0 nps 1 "
+              "info depth 5 seldepth 9 time 1500 score cp 25 nodes 0 nps 0 "
               "hashfull 150 pv e2e4 e7e5 g1f3 \n");
     EXPECT_TRUE(LineaInfoUCI(linea, *pos));
+    // No time yet: no speed at all.
     estadisticas.nodos = 100;
     linea = Uci(25, SALIDA_NODOS, 0, 0);
-    EXPECT_EQ(linea, "info nodes 100 nps 1 hashfull 150 \n");
+    EXPECT_EQ(linea, "info nodes 100 hashfull 150 \n");
     EXPECT_TRUE(LineaInfoUCI(linea, *pos));
     // No variation and an empty table: no "pv" token at all.
     pos->pv = CPV{};
     linea = Uci(25, SALIDA_PV, 0);
     EXPECT_EQ(linea,
-              "info depth 5 seldepth 9 time 1500 hashfull 150 score cp 25 nodes 100 nps 66 "
+              "info depth 5 seldepth 9 time 1500 score cp 25 nodes 100 nps 66 "
               "hashfull 150 \n");
     EXPECT_TRUE(LineaInfoUCI(linea, *pos));
     // Nor for a bound whose first move does not fit the board.
@@ -346,7 +381,7 @@ TEST_F(Salida, LineasUCISinVariacionNiNodos) {
     pos->pv.longitud[1] = 2;
     linea = Uci(25, SALIDA_PV, 1);
     EXPECT_EQ(linea,
-              "info depth 5 seldepth 9 time 1500 hashfull 150 score cp 25 lowerbound "
+              "info depth 5 seldepth 9 time 1500 score cp 25 lowerbound "
               "nodes 100 nps 66 hashfull 150 \n");
     EXPECT_TRUE(LineaInfoUCI(linea, *pos));
     // The table's line stands in for an empty variation.
@@ -354,7 +389,7 @@ TEST_F(Salida, LineasUCISinVariacionNiNodos) {
     pos->pv.longitud[1] = 0;
     linea = Uci(25, SALIDA_PV, 0);
     EXPECT_EQ(linea,
-              "info depth 5 seldepth 9 time 1500 hashfull 150 score cp 25 nodes 100 nps 66 "
+              "info depth 5 seldepth 9 time 1500 score cp 25 nodes 100 nps 66 "
               "hashfull 150 pv d2d4 \n");
     EXPECT_TRUE(LineaInfoUCI(linea, *pos));
 }
@@ -377,10 +412,10 @@ TEST_F(Salida, LineasUCIDelMovimientoActual) {
          "info currmove e2e4 currmovenumber 18 nodes 300000 hashfull 150  tbhits 3\n"},
         {"the first root move", CBusqueda::ESTADO_PENSANDO, 500, 29, 0,
          "info currmovenumber 1 currmove e2e4 depth 5 seldepth 9 time 5000 nodes 300000 "
-         "nps 59988 hashfull 150 \n"},
+         "nps 60000 hashfull 150 \n"},
         {"the first root move with tbhits", CBusqueda::ESTADO_PONDER, 500, 29, 3,
          "info currmovenumber 1 currmove e2e4 depth 5 seldepth 9 time 5000 nodes 300000 "
-         "nps 59988 hashfull 150 tbhits 3\n"},
+         "nps 60000 hashfull 150 tbhits 3\n"},
         {"analysing: not before 1 s", CBusqueda::ESTADO_ANALISIS, 99, 12, 0, ""},
         {"analysing: after 1 s", CBusqueda::ESTADO_ANALISIS, 100, 12, 0,
          "info currmove e2e4 currmovenumber 18 nodes 300000 hashfull 150 \n"},
@@ -399,8 +434,52 @@ TEST_F(Salida, LineasUCIDelMovimientoActual) {
     }
     tablasFinales.aciertos = 3;
     const std::string nodos = Uci(25, SALIDA_NODOS, 0);
-    EXPECT_EQ(nodos, "info nodes 300000 nps 199866 hashfull 150  tbhits 3\n");
+    EXPECT_EQ(nodos, "info nodes 300000 nps 200000 hashfull 150  tbhits 3\n");
     EXPECT_TRUE(LineaInfoUCI(nodos, *pos));
+}
+
+// "time" counts milliseconds of their own clock, and nps comes from the same
+// reading; a start noted in centiseconds alone still gives 10 ms steps.
+TEST_F(Salida, TiempoUCIEnMilisegundos) {
+    consola->protocoloActual = CConsola::PROTOCOLO_UCI;
+    const struct {
+        uint64_t ms;
+        std::string linea;
+    } casos[] = {
+        {1234,
+         "info depth 5 seldepth 9 time 1234 score cp 25 nodes 300000 nps 243111 hashfull 150 pv "
+         "e2e4 e7e5 g1f3 \n"},
+        {7,
+         "info depth 5 seldepth 9 time 7 score cp 25 nodes 300000 nps 42857142 hashfull 150 pv "
+         "e2e4 e7e5 g1f3 \n"},
+        {0,
+         "info depth 5 seldepth 9 time 0 score cp 25 nodes 300000 hashfull 150 pv e2e4 e7e5 "
+         "g1f3 \n"},
+    };
+    for (const auto& c : casos) {
+        const std::string linea =
+            ImprimeMs(c.ms, [] { busqueda.MostrarCalculoUCI(25, SALIDA_PV, 0); });
+        EXPECT_EQ(linea, c.linea) << c.ms;
+        EXPECT_TRUE(LineaInfoUCI(linea, *pos));
+    }
+    busqueda.estado = CBusqueda::ESTADO_ANALISIS;
+    std::strcpy(busqueda.textoMovActual, "e2e4");
+    busqueda.movsPendientes = 29;
+    EXPECT_EQ(ImprimeMs(1234, [] { busqueda.MostrarCalculo(25, 2, 0, 0); }),
+              "info currmovenumber 1 currmove e2e4 depth 5 seldepth 9 time 1234 nodes 300000 "
+              "nps 243111 hashfull 150 \n");
+    // A millisecond start that is not this search's: the centisecond clock.
+    for (;;) {
+        const uint32_t ahora = CTiempo::Tiempo();
+        busqueda.tiempoInicio = ahora - 150;
+        busqueda.inicioMs = (uint64_t{ahora} - 20) * 10 + 3;
+        testing::internal::CaptureStdout();
+        busqueda.MostrarCalculoUCI(25, SALIDA_NODOS, 0);
+        const std::string linea = testing::internal::GetCapturedStdout();
+        if (CTiempo::Tiempo() != ahora) continue;
+        EXPECT_EQ(linea, "info nodes 300000 nps 200000 hashfull 150 \n");
+        break;
+    }
 }
 
 TEST_F(Salida, LaGramaticaRechazaLoMalFormado) {

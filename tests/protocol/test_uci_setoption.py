@@ -1,0 +1,70 @@
+"""UCI setoption as a user types it: names in any case, and an "info string"
+naming the option and the reason for a line that changes nothing; a refused
+hash size neither changes nor reallocates the table."""
+
+import glob
+
+from enginedriver import EngineTest, run
+from ucitools import options, uci
+
+
+class SetOption(EngineTest):
+    def reply(self, e, line):
+        """The lines printed for `line`, up to the next readyok."""
+        start = len(e.lines)
+        e.send(line)
+        e.send("isready")
+        e.expect(r"^readyok$")
+        return e.lines[start:e._cursor - 1]
+
+    def test_names_in_any_case(self):
+        e = uci(self.start())
+        for line, shown in [("setoption name hash value 48", "48"),
+                            ("setoption name HASH value 3", "3"),
+                            ("setoption name pawnhash value 5", None)]:
+            self.assertEqual(self.reply(e, line), [], line)
+            if shown:
+                self.assertEqual(options(e)["Hash"], "spin default %s min 1 max 1024" % shown)
+        self.assertEqual(options(e)["PawnHash"], "spin default 5 min 1 max 64")
+        e.send("quit")
+        self.assertExit(e, 0)
+
+    def test_refused_lines_say_why(self):
+        rows = [
+            ("setoption name Hsh value 3", "info string no option named Hsh"),
+            ("setoption name Hash value 99999",
+             "info string Hash: value 99999 is out of range 1..1024, not changed"),
+            ("setoption name hash value -4",
+             "info string Hash: value -4 is out of range 1..1024, not changed"),
+            ("setoption name NullMoveMin value lots",
+             "info string NullMoveMin: value lots is not a number, not changed"),
+            ("setoption name Hash", "info string Hash: no value given"),
+            ("setoption Hash value 8",
+             "info string setoption needs: name <option> [value <value>]"),
+        ]
+        e = uci(self.start())
+        for line, answer in rows:
+            self.assertEqual(self.reply(e, line), [answer], line)
+        listed = options(e)
+        self.assertEqual(listed["Hash"], "spin default 1 min 1 max 1024")
+        self.assertEqual(listed["NullMoveMin"], "spin default 200 min 0 max 600")
+        e.send("quit")
+        self.assertExit(e, 0)
+
+    def test_a_refused_size_reallocates_nothing(self):
+        e = uci(self.start())
+        self.reply(e, "setoption name CreateLog value true")
+        for line in ["setoption name Hash value 99999", "setoption name PawnHash value 0",
+                     "setoption name EvaluationHash value x", "setoption name Hash value 2"]:
+            self.reply(e, line)
+        e.send("quit")
+        self.assertExit(e, 0)
+        with open(glob.glob(e.path("log*.txt"))[0], encoding="latin-1") as f:
+            log = f.read()
+        # Only the size taken allocates a table after the log opened.
+        after = log[log.index("UCI Received: setoption name Hash value 99999"):]
+        self.assertEqual(after.count("Allocated "), 1, after)
+
+
+if __name__ == "__main__":
+    run()
