@@ -8,8 +8,13 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 # The builds run here treat warnings as errors; a plain cmake build does not.
 CMAKE_FLAGS = -DZELVAR_WERROR=ON
+# The builds are for this machine's CPU; PORTABLE=1 builds for any CPU of the
+# architecture (packagers). The sanitizer build is always portable.
+PORTABLE ?= 0
+CMAKE_FLAGS += -DZELVAR_PORTABLE=$(if $(filter 1 ON on yes,$(PORTABLE)),ON,OFF)
+PGO_BUILD ?= build-pgo
 
-.PHONY: all build build-tests bench run test test-release test-sanitize clean
+.PHONY: all build build-tests bench run test test-release test-sanitize profile-build clean
 
 all: build
 
@@ -40,9 +45,21 @@ test-release: build-tests
 
 test-sanitize:
 	scripts/setup.sh tests
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZELVAR_SANITIZE=ON $(CMAKE_FLAGS) -DZELVAR_TESTS=ON
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZELVAR_SANITIZE=ON $(CMAKE_FLAGS) -DZELVAR_PORTABLE=ON -DZELVAR_TESTS=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) -L fast
 
+# The profile-guided engine, $(PGO_BUILD)/zelvar: an instrumented build trains on
+# the search and perft benchmarks, then everything is rebuilt with that profile.
+profile-build:
+	scripts/setup.sh build
+	cmake -S . -B $(PGO_BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) -DZELVAR_TESTS=OFF -DZELVAR_PGO=GENERATE
+	rm -rf $(PGO_BUILD)/pgo-data
+	cmake --build $(PGO_BUILD) -j $(JOBS) --target bench_search bench_perft
+	$(PGO_BUILD)/bench_search --no-stockfish
+	$(PGO_BUILD)/bench_perft 5
+	cmake -S . -B $(PGO_BUILD) -DZELVAR_PGO=USE
+	cmake --build $(PGO_BUILD) -j $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(PGO_BUILD)

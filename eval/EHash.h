@@ -29,6 +29,11 @@ class CTablaEHash : public CArrayHash<CEntradaEHash> {
     CEntradaEHash& Entrada(uint64_t clave) {
         return entradas[static_cast<uint32_t>(clave) % (numEntradas - 1)];
     }
+    // Asks the memory for a key's slot ahead of the evaluation that reads it.
+    void Precargar(uint64_t clave) const {
+        if (entradas)
+            __builtin_prefetch(&entradas[static_cast<uint32_t>(clave) % (numEntradas - 1)]);
+    }
 };
 
 extern CTablaEHash tablaEHash;

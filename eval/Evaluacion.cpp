@@ -53,6 +53,11 @@ const CEntradaPHash& EntradaPeones(const CPosicion& pos) {
 
 }  // namespace
 
+void CEval::Precargar(const CPosicion& pos) {
+    tablaEHash.Precargar(ClaveEHash(pos));
+    tablaPHash.Precargar(pos.claveP);
+}
+
 int CEval::Eval(const CPosicion& pos, int alfa, int beta) {
     const uint64_t clave = ClaveEHash(pos);
     CEntradaEHash& ranura = tablaEHash.Entrada(clave);

@@ -20,6 +20,11 @@ extern int32_t maxDifPos;
 // as a bound on the far side of the window, and is not stored.
 int Eval(const CPosicion& pos, int alfa, int beta);
 
+// Asks the memory for the evaluation- and pawn-hash slots Eval will read for
+// pos, so that a caller that evaluates soon after a move overlaps their misses
+// with its own work. Changes nothing.
+void Precargar(const CPosicion& pos);
+
 }  // namespace CEval
 
 // The terms the evaluation is built from; each gives White's view or, for the

@@ -239,6 +239,9 @@ int CBusqueda::Buscar(int alpha, int beta, int depth, int ply, int nullOk, int r
     int idx = 0;
     for (CMove m; (m = SiguienteMov(idx, moves, scores, count)) != NO_MOV;) {
         p.HacerMov(m);
+        // The child probes the table first and may evaluate.
+        tablaHash.Precargar(p.clave);
+        CEval::Precargar(p);
         if (!inCheck && p.MovedorEnJaque()) {
             estadisticas.nodos++;
             p.DeshacerMov();

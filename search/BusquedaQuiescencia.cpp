@@ -47,6 +47,7 @@ int CBusqueda::Qsearch(int alpha, int beta, int ply, bool checkRepetition) {
             continue;
         }
         p.HacerMov(m);
+        CEval::Precargar(p);
         if (p.MovedorEnJaque()) {
             p.DeshacerMov();
             continue;

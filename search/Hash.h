@@ -58,6 +58,11 @@ class CTablaHash : public CArrayHash<CCubetaHash> {
     // The move stored for the position (either entry, any age), when it is
     // plausible on its board; else NO_MOV.
     CMove ObtenerMov(const CPosicion& pos) const;
+    // Asks the memory for a key's bucket ahead of its probe, right after the
+    // move that leads to it: the probe's miss is the table's whole cost.
+    void Precargar(uint64_t clave) const {
+        if (entradas) __builtin_prefetch(&Cubeta(clave));
+    }
     // Appends the line the table holds from `pos` on, at most n - 1 moves:
     // format 1 coordinates, format 0 SAN with move numbers, each move framed by
     // " <" and "> " when `marcas`. Every move is checked by MovJugable first; the
