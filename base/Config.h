@@ -84,6 +84,17 @@ class CConfig {
     static constexpr int32_t PUNTAJE_MAX = 32767, VENTANA_MAX = 9000;
     static constexpr int32_t REDUCCION_MAX = 600, EXTENSION_MAX = 500;
 
+    // How the file and the UCI options write a check value.
+    static std::string TextoMarca(bool valor) { return valor ? "true" : "false"; }
+    // Extensions and reductions are held in sixteenths of a ply and written in
+    // hundredths, both ways truncated: 100 gives 16, 75 gives 12.
+    static std::string Centesimos(int16_t dieciseisavos) {
+        return std::to_string(dieciseisavos * 100 / 16);
+    }
+    static int16_t Dieciseisavos(int32_t centesimos) {
+        return static_cast<int16_t>(centesimos * 16 / 100);
+    }
+
     // A decimal integer with an optional sign, read up to the first character
     // that is not a digit and held within 32 bits (a longer number saturates).
     // False, with `valor` unchanged, when no digit follows the sign.

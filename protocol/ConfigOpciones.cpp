@@ -17,19 +17,6 @@
 
 namespace {
 
-std::string Marca(bool valor) {
-    return valor ? "true" : "false";
-}
-
-// Extensions and reductions are held in sixteenths of a ply and exchanged in
-// hundredths, both ways truncated.
-std::string Centesimos(int16_t dieciseisavos) {
-    return std::to_string(dieciseisavos * 100 / 16);
-}
-int16_t Dieciseisavos(int32_t centesimos) {
-    return static_cast<int16_t>(centesimos * 16 / 100);
-}
-
 // A piece value counts at once: the material table is rebuilt, and so are the
 // sums of the position set up, which a "go" without a new "position" searches
 // (sums left at the old values break the position's consistency).
@@ -44,8 +31,9 @@ bool LogActivo() {
 }
 
 constexpr int32_t MB_TBCACHE = 1 << 20;
-constexpr int32_t VALOR_MIN = -2000, VALOR_MAX = 2000;
-constexpr int32_t REDUCCION_MAX = 600, EXTENSION_MAX = 500, VENTANA_MAX = 9000;
+constexpr int32_t VALOR_MIN = CConfig::VALOR_MIN, VALOR_MAX = CConfig::VALOR_MAX;
+constexpr int32_t REDUCCION_MAX = CConfig::REDUCCION_MAX, EXTENSION_MAX = CConfig::EXTENSION_MAX,
+                  VENTANA_MAX = CConfig::VENTANA_MAX;
 
 using S = std::string;
 constexpr TipoOpcion SPIN = TipoOpcion::SPIN, BUTTON = TipoOpcion::BUTTON,
@@ -64,7 +52,7 @@ const COpcionUCI kOpciones[] = {
          tablaHash.Limpiar();
          tablaEHash.Limpiar();
      }},
-    {"OwnBook", CHECK, 0, 0, [] { return Marca(CConfig::usarLibro); }, nullptr,
+    {"OwnBook", CHECK, 0, 0, [] { return CConfig::TextoMarca(CConfig::usarLibro); }, nullptr,
      [](bool v) { CConfig::usarLibro = v; }, nullptr, nullptr},
     // Linux paths are case-sensitive: the words are kept as given.
     {"NalimovPath", STRING, 0, 0, [] { return CConfig::dirEGTB; }, nullptr, nullptr,
@@ -79,16 +67,16 @@ const COpcionUCI kOpciones[] = {
      [] { return std::to_string(CConfig::maxTBCache / MB_TBCACHE); },
      [](int32_t v) { CConfig::maxTBCache = static_cast<uint32_t>(v) * MB_TBCACHE; }, nullptr,
      nullptr, [] { tablasFinales.IniciarCache(CConfig::maxTBCache); }},
-    {"Ponder", CHECK, 0, 0, [] { return Marca(busqueda.ponder); }, nullptr,
+    {"Ponder", CHECK, 0, 0, [] { return CConfig::TextoMarca(busqueda.ponder); }, nullptr,
      [](bool v) { busqueda.ponder = v; }, nullptr, nullptr},
     // Two names for one setting: the engine's own and the one UCI interfaces know.
-    {"PlayFRC", CHECK, 0, 0, [] { return Marca(CConfig::variante == 1); }, nullptr,
+    {"PlayFRC", CHECK, 0, 0, [] { return CConfig::TextoMarca(CConfig::variante == 1); }, nullptr,
      [](bool v) { CConfig::variante = v ? 1 : 0; }, nullptr, nullptr},
-    {"UCI_Chess960", CHECK, 0, 0, [] { return Marca(CConfig::variante == 1); }, nullptr,
-     [](bool v) { CConfig::variante = v ? 1 : 0; }, nullptr, nullptr},
-    {"UseLazyEval", CHECK, 0, 0, [] { return Marca(CConfig::usarLE); }, nullptr,
+    {"UCI_Chess960", CHECK, 0, 0, [] { return CConfig::TextoMarca(CConfig::variante == 1); },
+     nullptr, [](bool v) { CConfig::variante = v ? 1 : 0; }, nullptr, nullptr},
+    {"UseLazyEval", CHECK, 0, 0, [] { return CConfig::TextoMarca(CConfig::usarLE); }, nullptr,
      [](bool v) { CConfig::usarLE = v; }, nullptr, nullptr},
-    {"UseNullMove", CHECK, 0, 0, [] { return Marca(CConfig::usarNullMove); }, nullptr,
+    {"UseNullMove", CHECK, 0, 0, [] { return CConfig::TextoMarca(CConfig::usarNullMove); }, nullptr,
      [](bool v) { CConfig::usarNullMove = v; }, nullptr, nullptr},
     {"EvaluationHash", SPIN, CConfig::EHASH_MB_MIN, CConfig::EHASH_MB_MAX,
      [] { return std::to_string(CConfig::maxEHash); },
@@ -109,27 +97,33 @@ const COpcionUCI kOpciones[] = {
      [](int32_t v) { ValorPieza(CConfig::valorCaballo, v); }, nullptr, nullptr, nullptr},
     {"PawnValue", SPIN, VALOR_MIN, VALOR_MAX, [] { return std::to_string(CConfig::valorPeon); },
      [](int32_t v) { ValorPieza(CConfig::valorPeon, v); }, nullptr, nullptr, nullptr},
-    {"NullMoveMin", SPIN, 0, REDUCCION_MAX, [] { return Centesimos(CConfig::nullRedMin); },
-     [](int32_t v) { CConfig::nullRedMin = Dieciseisavos(v); }, nullptr, nullptr, nullptr},
-    {"NullMoveMax", SPIN, 0, REDUCCION_MAX, [] { return Centesimos(CConfig::nullRedMax); },
-     [](int32_t v) { CConfig::nullRedMax = Dieciseisavos(v); }, nullptr, nullptr, nullptr},
+    {"NullMoveMin", SPIN, 0, REDUCCION_MAX, [] { return CConfig::Centesimos(CConfig::nullRedMin); },
+     [](int32_t v) { CConfig::nullRedMin = CConfig::Dieciseisavos(v); }, nullptr, nullptr, nullptr},
+    {"NullMoveMax", SPIN, 0, REDUCCION_MAX, [] { return CConfig::Centesimos(CConfig::nullRedMax); },
+     [](int32_t v) { CConfig::nullRedMax = CConfig::Dieciseisavos(v); }, nullptr, nullptr, nullptr},
     {"AspirationWindow", SPIN, 0, VENTANA_MAX, [] { return std::to_string(CConfig::ventanaAsp); },
      [](int32_t v) { CConfig::ventanaAsp = static_cast<int16_t>(v); }, nullptr, nullptr, nullptr},
-    {"CheckExtension", SPIN, 0, EXTENSION_MAX, [] { return Centesimos(CConfig::extJaque); },
-     [](int32_t v) { CConfig::extJaque = Dieciseisavos(v); }, nullptr, nullptr, nullptr},
-    {"RecaptureExtension", SPIN, 0, EXTENSION_MAX, [] { return Centesimos(CConfig::extRecap); },
-     [](int32_t v) { CConfig::extRecap = Dieciseisavos(v); }, nullptr, nullptr, nullptr},
+    {"CheckExtension", SPIN, 0, EXTENSION_MAX,
+     [] { return CConfig::Centesimos(CConfig::extJaque); },
+     [](int32_t v) { CConfig::extJaque = CConfig::Dieciseisavos(v); }, nullptr, nullptr, nullptr},
+    {"RecaptureExtension", SPIN, 0, EXTENSION_MAX,
+     [] { return CConfig::Centesimos(CConfig::extRecap); },
+     [](int32_t v) { CConfig::extRecap = CConfig::Dieciseisavos(v); }, nullptr, nullptr, nullptr},
     {"OneReplyCheckExtension", SPIN, 0, EXTENSION_MAX,
-     [] { return Centesimos(CConfig::extRespUnica); },
-     [](int32_t v) { CConfig::extRespUnica = Dieciseisavos(v); }, nullptr, nullptr, nullptr},
-    {"MateThreatExtension", SPIN, 0, EXTENSION_MAX, [] { return Centesimos(CConfig::extAmenaza); },
-     [](int32_t v) { CConfig::extAmenaza = Dieciseisavos(v); }, nullptr, nullptr, nullptr},
-    {"PawnPushExtension", SPIN, 0, EXTENSION_MAX, [] { return Centesimos(CConfig::extAvancePeon); },
-     [](int32_t v) { CConfig::extAvancePeon = Dieciseisavos(v); }, nullptr, nullptr, nullptr},
+     [] { return CConfig::Centesimos(CConfig::extRespUnica); },
+     [](int32_t v) { CConfig::extRespUnica = CConfig::Dieciseisavos(v); }, nullptr, nullptr,
+     nullptr},
+    {"MateThreatExtension", SPIN, 0, EXTENSION_MAX,
+     [] { return CConfig::Centesimos(CConfig::extAmenaza); },
+     [](int32_t v) { CConfig::extAmenaza = CConfig::Dieciseisavos(v); }, nullptr, nullptr, nullptr},
+    {"PawnPushExtension", SPIN, 0, EXTENSION_MAX,
+     [] { return CConfig::Centesimos(CConfig::extAvancePeon); },
+     [](int32_t v) { CConfig::extAvancePeon = CConfig::Dieciseisavos(v); }, nullptr, nullptr,
+     nullptr},
     // Listed, but the book file is named only by the configuration file.
     {"BookFile", STRING, 0, 0, [] { return CConfig::nombreLibro; }, nullptr, nullptr,
      [](const S&) {}, nullptr},
-    {"CreateLog", CHECK, 0, 0, [] { return Marca(LogActivo()); }, nullptr,
+    {"CreateLog", CHECK, 0, 0, [] { return CConfig::TextoMarca(LogActivo()); }, nullptr,
      [](bool v) {
          if (consola == nullptr || consola->log == nullptr || v == LogActivo()) return;
          CConfig::logging = v;
