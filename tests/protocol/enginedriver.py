@@ -22,6 +22,11 @@ import time
 import unittest
 
 DEFAULT_TIMEOUT = 10.0
+# How long an expected answer may take, as a multiple of each wait: the
+# sanitizer build runs several times slower than the release build, and a
+# loaded machine slower still. Only waits for something to arrive stretch;
+# read_for() windows keep their length.
+TIME_SCALE = max(1.0, float(os.environ.get("ZELVAR_TEST_TIME_SCALE", "1") or 1))
 
 
 class EngineError(AssertionError):
@@ -116,7 +121,7 @@ class Engine:
         """Waits for the next output line matching `pattern` (re.search) and
         returns the match. The lines passed over stay in self.lines."""
         rx = re.compile(pattern)
-        deadline = time.monotonic() + timeout
+        deadline = time.monotonic() + timeout * TIME_SCALE
         while True:
             while self._cursor < len(self.lines):
                 line = self.lines[self._cursor]
@@ -127,7 +132,7 @@ class Engine:
             left = deadline - time.monotonic()
             if self._ended or left <= 0:
                 raise EngineError("no line matching %r within %.1fs; output so far:\n%s" %
-                                  (pattern, timeout, self.transcript()))
+                                  (pattern, timeout * TIME_SCALE, self.transcript()))
             self._take(min(left, 0.1))
 
     def next_line(self, timeout=DEFAULT_TIMEOUT):
@@ -150,10 +155,10 @@ class Engine:
         """Waits for the process to end; returns its exit status. Fails when it
         still runs after `timeout` seconds."""
         try:
-            status = self.proc.wait(timeout=timeout)
+            status = self.proc.wait(timeout=timeout * TIME_SCALE)
         except subprocess.TimeoutExpired:
             raise EngineError("engine still running after %.1fs; output:\n%s" %
-                              (timeout, self.transcript()))
+                              (timeout * TIME_SCALE, self.transcript()))
         while not self._ended:
             self._take(1.0)
         return status
