@@ -1,8 +1,6 @@
 // Attack tests, pins, mobility and the static exchange evaluation. Read-only: the
 // position is never changed, not even for the exchange, which works on one
-// attacker set and walks the board array for x-ray attackers.
-#include <cstdlib>
-
+// attacker set and finds x-ray attackers on the rays beyond each capturer.
 #include "board/EvaluacionMaterial.h"
 #include "board/Posicion.h"
 #include "board/PosicionPalabras.h"
@@ -58,35 +56,24 @@ bool CPosicion::ClavadaReyN(int casilla) const {
     return (Clavadas(*this, false, Mask[casilla]) & Mask[casilla]) != 0;
 }
 
+namespace {
+// The ray beyond a square in each direction code (see direccion), the square
+// excluded; codes 2 to 5 step towards higher squares.
+const Bitboard* const kRayos[9] = {nullptr, DirUR, DirR, DirDR, DirD, DirDL, DirL, DirUL, DirU};
+}  // namespace
+
 Bitboard CPosicion::ReevaluarAtaques(Bitboard atacantes, int vaciada, int objetivo) const {
-    const int fv = vaciada >> 3, cv = vaciada & 7, fo = objetivo >> 3, co = objetivo & 7;
-    int df, dc;
-    bool diagonal;
-    if (fv == fo) {
-        df = 0;
-        dc = cv > co ? 1 : -1;
-        diagonal = false;
-    } else if (cv == co) {
-        df = fv > fo ? 1 : -1;
-        dc = 0;
-        diagonal = false;
-    } else if (std::abs(fv - fo) == std::abs(cv - co)) {
-        df = fv > fo ? 1 : -1;
-        dc = cv > co ? 1 : -1;
-        diagonal = true;
-    } else {
-        return atacantes;
-    }
-    for (int f = fv + df, c = cv + dc; f >= 0 && f < 8 && c >= 0 && c < 8; f += df, c += dc) {
-        const int s = 8 * f + c, p = tablero[s];
-        if (p == VACIA) continue;
-        const bool desliza =
-            p == DAMA_B || p == DAMA_N ||
-            (diagonal ? (p == ALFIL_B || p == ALFIL_N) : (p == TORRE_B || p == TORRE_N));
-        if (desliza) atacantes |= Mask[s];
-        break;
-    }
-    return atacantes;
+    const int d = direccion[objetivo][vaciada];
+    if (d == 0) return atacantes;
+    const Bitboard detras = kRayos[d][vaciada] & Ocupadas();
+    if (!detras) return atacantes;
+    // The nearest man beyond: the lowest square going up the numbers, else the highest.
+    const int s = d >= 2 && d <= 5 ? MSB(detras) : LSB(detras);
+    const bool diagonal = d & 1;
+    const Bitboard damas = bitboardPieza[DAMA_B] | bitboardPieza[DAMA_N];
+    const Bitboard deslizan = damas | (diagonal ? bitboardPieza[ALFIL_B] | bitboardPieza[ALFIL_N]
+                                                : bitboardPieza[TORRE_B] | bitboardPieza[TORRE_N]);
+    return atacantes | (deslizan & Mask[s]);
 }
 
 int CPosicion::SEE(int color, int objetivo, int desde, int promocion) const {

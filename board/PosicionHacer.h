@@ -178,14 +178,8 @@ inline void CPosicion::HacerLado(CMove m) {
             ocupR45 ^= mo.r45;
             ocupL45 ^= mo.l45;
             regla50 = 0;
-            material[IdxMaterialDe(v)] -= CEval::valorMaterial[v];
-            sumaValorPiezas[IdxMaterialDe(v)] -= CEval::valorPiezas[v];
-            if (EsPeon(v)) {
-                numPeones[IdxCuentaDe(v)]--;
-                kp ^= claveZobrist[v][d];
-            } else {
-                numPiezas[IdxCuentaDe(v)]--;
-            }
+            QuitarMaterial(*this, v);
+            if (EsPeon(v)) kp ^= claveZobrist[v][d];
             k ^= claveZobrist[v][d];
             rival ^= md.normal;
             bitboardPieza[v] ^= md.normal;

@@ -18,6 +18,7 @@ constexpr CFormaTabla kForma{"ehash",
 
 void CTablaEHash::Alojar() {
     Reservar(CConfig::maxEHash, kForma);
+    FijarRanuras();
     Limpiar();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/HashTamano.h"
+#include "base/RestoRapido.h"
 
 struct CEntradaEHash {
     // The position key with the castlings made mixed in (the evaluation reads
@@ -26,13 +27,19 @@ class CTablaEHash : public CArrayHash<CEntradaEHash> {
 
     // The slot of a key: its low 32 bits modulo (entries - 1), so the last entry
     // is never used. Only for an allocated table.
-    CEntradaEHash& Entrada(uint64_t clave) {
-        return entradas[static_cast<uint32_t>(clave) % (numEntradas - 1)];
-    }
+    CEntradaEHash& Entrada(uint64_t clave) { return entradas[Ranura(clave)]; }
     // Asks the memory for a key's slot ahead of the evaluation that reads it.
     void Precargar(uint64_t clave) const {
-        if (entradas)
-            __builtin_prefetch(&entradas[static_cast<uint32_t>(clave) % (numEntradas - 1)]);
+        if (entradas) __builtin_prefetch(&entradas[Ranura(clave)]);
+    }
+    // Sets the slot rule's multiplier for the current size; whoever sets
+    // numEntradas calls it.
+    void FijarRanuras() { multiplicador = MultiplicadorResto(numEntradas - 1); }
+
+  private:
+    uint64_t multiplicador = 0;  // of numEntradas - 1, for the slot's remainder
+    uint32_t Ranura(uint64_t clave) const {
+        return RestoRapido(static_cast<uint32_t>(clave), multiplicador, numEntradas - 1);
     }
 };
 

@@ -18,6 +18,7 @@ constexpr CFormaTabla kForma{"phash",
 
 void CTablaPHash::Alojar() {
     Reservar(CConfig::maxPHash, kForma);
+    FijarRanuras();
     Limpiar();
 }
 

@@ -2,8 +2,11 @@
 // default piece values (pawn 100, knight and bishop 300, rook 500, queen 900).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
+#include "tests/board/JuegosComun.h"
+#include "tests/board/PerftComun.h"
 #include "tests/board/PosicionPrueba.h"
 
 namespace {
@@ -67,6 +70,64 @@ TEST(Ataques, ReevaluarAddsXRaysOfEitherColour) {
     EXPECT_EQ(pos->ReevaluarAtaques(0, Sq("d3"), Sq("d5")), 0u) << "a knight ends the walk";
     Montar(*pos, "4k3/8/8/3q4/8/5B2/6b1/5K2", 1);
     EXPECT_EQ(pos->ReevaluarAtaques(0, Sq("f3"), Sq("d5")), Mask[Sq("g2")]);
+}
+
+namespace {
+
+// The x-ray search as it first was, walking the board array square by square
+// away from the target; the bitboard version must find the same attacker.
+Bitboard XRayRecorriendo(const CPosicion& pos, Bitboard atacantes, int vaciada, int objetivo) {
+    const int fv = vaciada >> 3, cv = vaciada & 7, fo = objetivo >> 3, co = objetivo & 7;
+    const int df = fv == fo ? 0 : (fv > fo ? 1 : -1), dc = cv == co ? 0 : (cv > co ? 1 : -1);
+    if (df != 0 && dc != 0 && std::abs(fv - fo) != std::abs(cv - co)) return atacantes;
+    const bool diagonal = df != 0 && dc != 0;
+    for (int f = fv + df, c = cv + dc; f >= 0 && f < 8 && c >= 0 && c < 8; f += df, c += dc) {
+        const int s = 8 * f + c, p = pos.tablero[s];
+        if (p == VACIA) continue;
+        if (p == DAMA_B || p == DAMA_N ||
+            (diagonal ? (p == ALFIL_B || p == ALFIL_N) : (p == TORRE_B || p == TORRE_N)))
+            atacantes |= Mask[s];
+        break;
+    }
+    return atacantes;
+}
+
+}  // namespace
+
+// Every target and every square on its lines (aligned or not), in every position
+// of seeded random games from the perft positions and from Chess960 starts.
+TEST(Ataques, ReevaluarIgualQueElRecorridoDelTablero) {
+    const char* const fens[] = {
+        "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
+        "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
+        "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
+        "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ - 1 8",
+        "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10",
+        "8/8/1P2K3/8/2n5/1q6/8/5k2 b - - 0 1",
+    };
+    int posiciones = 0;
+    auto comparar = [&](CPosicion& pos) {
+        posiciones++;
+        for (int objetivo = 0; objetivo < 64; objetivo++) {
+            const Bitboard atacantes = pos.AtaquesCasilla(objetivo);
+            for (int vaciada = 0; vaciada < 64; vaciada++) {
+                if (vaciada == objetivo) continue;
+                for (Bitboard a : {Bitboard{0}, atacantes & InvMask[vaciada]})
+                    ASSERT_EQ(pos.ReevaluarAtaques(a, vaciada, objetivo),
+                              XRayRecorriendo(pos, a, vaciada, objetivo))
+                        << pos.GenerarFen() << " from " << vaciada << " to " << objetivo;
+            }
+        }
+    };
+    auto pos = NuevaPosicion();
+    for (const char* fen : fens)
+        for (uint32_t semilla = 1; semilla <= 3; semilla++)
+            JugarPartidaAleatoria(*pos, fen, semilla, 120, comparar);
+    VarianteTemporal chess960(1);
+    for (int n : {0, 251, 518, 959})
+        JugarPartidaAleatoria(*pos, FenChess960(n), static_cast<uint32_t>(n), 120, comparar);
+    EXPECT_GT(posiciones, 1000);
 }
 
 TEST(Ataques, ChecksAndAttackedSquares) {

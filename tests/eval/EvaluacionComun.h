@@ -41,8 +41,10 @@ class TablasEval {
     static void Diminutas(uint32_t n) {
         tablaPHash.entradas.reset(new CEntradaPHash[n]);
         tablaPHash.numEntradas = n;
+        tablaPHash.FijarRanuras();
         tablaEHash.entradas.reset(new CEntradaEHash[n]);
         tablaEHash.numEntradas = n;
+        tablaEHash.FijarRanuras();
         Vaciar();
     }
     // Both tables empty again.
