@@ -7,6 +7,8 @@
 #include <memory>
 #include <new>
 
+#include "base/RestoRapido.h"
+
 // How many entries a hash table of a given size in megabytes gets: the
 // smallest power of two, from 2 up, whose entries take more than half of the
 // megabytes. For a size that is itself a power of two that is exactly the size.
@@ -57,5 +59,28 @@ class CArrayHash {
         if (!entradas) FallarAlojamiento(forma);
         numEntradas = n;
         AvisarTablaAlojada(forma, n);
+    }
+};
+
+// A direct-mapped table: the slot of a key is its low 32 bits modulo
+// (entries - 1), so the last entry is never used. The pawn and evaluation
+// tables derive from it.
+template <class Elemento>
+class CArrayHashDirecto : public CArrayHash<Elemento> {
+  public:
+    // Only for an allocated table.
+    Elemento& Entrada(uint64_t clave) { return this->entradas[Ranura(clave)]; }
+    // Asks the memory for a key's slot ahead of the evaluation that reads it.
+    void Precargar(uint64_t clave) const {
+        if (this->entradas) __builtin_prefetch(&this->entradas[Ranura(clave)]);
+    }
+    // Sets the slot rule's multiplier for the current size; whoever sets
+    // numEntradas calls it.
+    void FijarRanuras() { multiplicador = MultiplicadorResto(this->numEntradas - 1); }
+
+  private:
+    uint64_t multiplicador = 0;  // of numEntradas - 1, for the slot's remainder
+    uint32_t Ranura(uint64_t clave) const {
+        return RestoRapido(static_cast<uint32_t>(clave), multiplicador, this->numEntradas - 1);
     }
 };

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "base/HashTamano.h"
-#include "base/RestoRapido.h"
 
 struct CEntradaPHash {
     uint64_t clave;     // pawn key; 0 in an entry never filled
@@ -21,7 +20,7 @@ struct CEntradaPHash {
     uint8_t filaAtrasN[10];  // row of the rearmost Black pawn, 6 when none
 };
 
-class CTablaPHash : public CArrayHash<CEntradaPHash> {
+class CTablaPHash : public CArrayHashDirecto<CEntradaPHash> {
   public:
     // The entry size the table is sized by, whatever the compiler pads to.
     static constexpr uint32_t BYTES_ENTRADA = 68;
@@ -30,23 +29,6 @@ class CTablaPHash : public CArrayHash<CEntradaPHash> {
     // that cannot be had ends the engine.
     void Alojar();
     void Limpiar();
-
-    // The slot of a key: its low 32 bits modulo (entries - 1), so the last entry
-    // is never used. Only for an allocated table.
-    CEntradaPHash& Entrada(uint64_t clave) { return entradas[Ranura(clave)]; }
-    // Asks the memory for a key's slot ahead of the evaluation that reads it.
-    void Precargar(uint64_t clave) const {
-        if (entradas) __builtin_prefetch(&entradas[Ranura(clave)]);
-    }
-    // Sets the slot rule's multiplier for the current size; whoever sets
-    // numEntradas calls it.
-    void FijarRanuras() { multiplicador = MultiplicadorResto(numEntradas - 1); }
-
-  private:
-    uint64_t multiplicador = 0;  // of numEntradas - 1, for the slot's remainder
-    uint32_t Ranura(uint64_t clave) const {
-        return RestoRapido(static_cast<uint32_t>(clave), multiplicador, numEntradas - 1);
-    }
 };
 
 extern CTablaPHash tablaPHash;
