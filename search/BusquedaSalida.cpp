@@ -45,20 +45,23 @@ __attribute__((format(printf, 2, 3))) void Anadir(std::string& linea, const char
     va_end(argumentos);
 }
 
+// A rate held within T's range.
+template <class T>
+T Acotado(double valor) {
+    const double tope = static_cast<double>(std::numeric_limits<T>::max());
+    return valor >= tope ? std::numeric_limits<T>::max() : static_cast<T>(valor);
+}
+
 // Nodes per second from a time in `porSegundo` units, the time counted one
 // unit more; held within the conversion's type.
 template <class T>
 T Nps(uint64_t nodos, double tiempo, double porSegundo) {
-    const double nps = static_cast<double>(nodos) / ((tiempo + 1) / porSegundo);
-    const double tope = static_cast<double>(std::numeric_limits<T>::max());
-    return nps >= tope ? std::numeric_limits<T>::max() : static_cast<T>(nps);
+    return Acotado<T>(static_cast<double>(nodos) / ((tiempo + 1) / porSegundo));
 }
 
 // Nodes per second over `ms` milliseconds, not 0; held within unsigned.
 unsigned NpsMs(uint64_t nodos, uint64_t ms) {
-    const double nps = static_cast<double>(nodos) * 1000.0 / static_cast<double>(ms);
-    const double tope = static_cast<double>(std::numeric_limits<unsigned>::max());
-    return nps >= tope ? std::numeric_limits<unsigned>::max() : static_cast<unsigned>(nps);
+    return Acotado<unsigned>(static_cast<double>(nodos) * 1000.0 / static_cast<double>(ms));
 }
 
 // Per-mille fill of the transposition table: the average of the second
