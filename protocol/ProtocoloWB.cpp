@@ -251,7 +251,8 @@ void CProtocoloWB::CmdMoverAhora(char**, const char*) {
 
 // The search's progress on request. xboard's periodic "." may still come just
 // after "exit", so while idle it gets no answer; in analysis mode it reports the
-// last analysis.
+// last analysis, which is of the position as it stands: a new position is
+// analysed before the next line is read.
 void CProtocoloWB::CmdEstado(char**, const char*) {
     if (busqueda.estado % 2 == 0 && !modoAnalisis) return;
     busqueda.MostrarInfoStat01();
