@@ -11,7 +11,6 @@
 #include "board/Posicion.h"
 #include "eval/EHash.h"
 #include "eval/Evaluacion.h"
-#include "protocol/Zelvar.h"
 #include "search/Busqueda.h"
 #include "search/Hash.h"
 #include "search/Tiempo.h"

@@ -6,7 +6,6 @@
 #include "base/Config.h"
 #include "board/Posicion.h"
 #include "protocol/ProtocoloWB.h"
-#include "protocol/Zelvar.h"
 #include "search/Busqueda.h"
 #include "search/Tiempo.h"
 
