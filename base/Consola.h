@@ -73,11 +73,12 @@ class CConsola {
     // The engine always talks to a pipe here.
     bool EnConexionGUI() const { return true; }
 
-    // Runs the current driver and replaces it when it asks for another protocol.
-    // This and the banner are defined with the drivers they build and name
-    // (protocol/ConsolaNucleo.cpp); only main and the drivers call them.
+    // Runs the current driver and replaces it when it asks for another protocol;
+    // main calls it once. Defined with the drivers it builds, like the banner
+    // (protocol/ConsolaNucleo.cpp).
     [[noreturn]] void Nucleo();
-    // The banner; not printed at start-up.
+    // The banner. Nothing prints it now: start-up prints nothing before the
+    // first command, and no command asks for it.
     void Presentacion() const;
 
   private:

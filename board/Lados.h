@@ -17,10 +17,6 @@ constexpr int DesplazamientoCodigo(bool blancas) {
 constexpr int CodigoDe(int codigoBlanco, bool blancas) {
     return codigoBlanco + DesplazamientoCodigo(blancas);
 }
-// The same kind for the other side.
-constexpr int CodigoContrario(int codigo) {
-    return EsBlanca(codigo) ? codigo + 1 : codigo - 1;
-}
 
 // `material` and `sumaValorPiezas`: by code & 1, [1] White, [0] Black.
 constexpr int IdxMaterial(bool blancas) {

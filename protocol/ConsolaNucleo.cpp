@@ -7,7 +7,6 @@
 #include "protocol/ProtocoloEx.h"
 #include "protocol/ProtocoloUCI.h"
 #include "protocol/ProtocoloWB.h"
-#include "protocol/Zelvar.h"
 
 void CConsola::Nucleo() {
     for (;;) {

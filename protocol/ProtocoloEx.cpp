@@ -7,7 +7,6 @@
 #include "eval/EHash.h"
 #include "eval/PHash.h"
 #include "protocol/ProtocoloExEpd.h"
-#include "protocol/Zelvar.h"
 #include "search/Hash.h"
 #include "tablebases/Nalimov.h"
 

@@ -6,7 +6,6 @@
 
 #include "base/Config.h"
 #include "protocol/ConfigOpciones.h"
-#include "protocol/Zelvar.h"
 #include "search/Busqueda.h"
 
 // In a running search (and while "bestmove" waits for "stop" or "ponderhit")

@@ -11,7 +11,6 @@
 #include "board/Posicion.h"
 #include "eval/EHash.h"
 #include "eval/Evaluacion.h"
-#include "protocol/Zelvar.h"
 #include "search/Busqueda.h"
 #include "search/Hash.h"
 #include "search/Tiempo.h"
@@ -253,7 +252,8 @@ void CProtocoloWB::CmdMoverAhora(char**, const char*) {
 
 // The search's progress on request. xboard's periodic "." may still come just
 // after "exit", so while idle it gets no answer; in analysis mode it reports the
-// last analysis.
+// last analysis, which is of the position as it stands: a new position is
+// analysed before the next line is read.
 void CProtocoloWB::CmdEstado(char**, const char*) {
     if (busqueda.estado % 2 == 0 && !modoAnalisis) return;
     busqueda.MostrarInfoStat01();

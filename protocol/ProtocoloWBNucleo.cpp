@@ -6,7 +6,6 @@
 #include "base/Config.h"
 #include "board/Posicion.h"
 #include "protocol/ProtocoloWB.h"
-#include "protocol/Zelvar.h"
 #include "search/Busqueda.h"
 #include "search/Tiempo.h"
 
@@ -105,10 +104,13 @@ void CProtocoloWB::Buscar() {
     busqueda.numMovsRaiz = 0;
     descartarJugada = false;
     // An analysis looks at the position whatever the game's end code says; the
-    // code stays for the game.
+    // code stays for the game. Its depth starts at 0: a position answered
+    // without a search (no move, or one) would report the last search's depth.
     const int resultadoPartida = busqueda.resultado;
-    if (busqueda.estado == CBusqueda::ESTADO_ANALISIS)
+    if (busqueda.estado == CBusqueda::ESTADO_ANALISIS) {
         busqueda.resultado = CBusqueda::RESULTADO_NINGUNO;
+        busqueda.profIteracion = 0;
+    }
     // Every WinBoard game has a clock; "sd" only caps the depth under it.
     busqueda.limiteConReloj = true;
     busqueda.tiempoInicio = CTiempo::Tiempo();

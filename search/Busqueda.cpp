@@ -70,6 +70,10 @@ CMove CBusqueda::Pensar(CPosicion& pos) {
     if (!PrepararPonder()) return NO_MOV;
     p.jaqueEnPly[1] = p.EnJaque();
     GenerarRaiz();
+    // The root's counts for the progress lines from here on, also for an answer
+    // without a search: the last think's would name another position.
+    movsTotales = movsPendientes = numMovsLegales;
+    textoMovActual[0] = '\0';
 
     // Answers without a search.
     if (estado != ESTADO_PONDER && numMovsLegales == 1) {

@@ -6,6 +6,12 @@ from wbcommon import WinBoardTest
 
 # White to move with one legal move each turn: the king steps a1-a2 and back.
 KING_SHUTTLE = "1r5k/8/8/2b5/8/8/8/K7 w - - 0 1"
+# White to move with one legal move, which ends the game: f6f7 stalemates Black;
+# out of check, Rxe1 mates.
+ONE_MOVE_STALEMATES = "7k/7p/5P1P/8/1p1p4/pP1Pp3/P1p1P3/K1N5 w - - 0 1"
+ONE_MOVE_MATES = "3rkr2/3p1p2/8/8/8/8/5PPP/R3q1K1 w - - 0 1"
+# The engine's move or a result line, whichever comes first.
+MOVE_OR_RESULT = r"^(move \S+|(1-0|0-1|1/2-1/2) \{.*\})$"
 
 
 class WinBoardGame(WinBoardTest):
@@ -78,32 +84,40 @@ class WinBoardGame(WinBoardTest):
         self.quit(e)
 
     def test_result_lines(self):
-        # (position, lines before "go", opponent moves after each engine move,
-        # the result line). The engine plays the side to move.
+        # (position, the game from there: the engine's moves and the opponent's
+        # replies in turn, the result line that follows the last of them). The
+        # engine plays the side to move; no result line comes before its time.
+        shuttle = ["a1a2", "h8g8", "a2a1", "g8h8"]
+        fifty = "1/2-1/2 {Fifty moves rule}"
         rows = [
-            ("R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", [], [], "1-0 {White mates}"),
-            ("8/8/8/8/8/6k1/6q1/7K w - - 0 1", [], [], "0-1 {Black mates}"),
-            ("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", [], [], "1/2-1/2 {Stalemate}"),
-            ("6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1", [], [], "1-0 {White mates}"),
+            ("R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", [], "1-0 {White mates}"),
+            ("8/8/8/8/8/6k1/6q1/7K w - - 0 1", [], "0-1 {Black mates}"),
+            ("7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", [], "1/2-1/2 {Stalemate}"),
+            ("6k1/5ppp/8/8/8/8/5PPP/R5K1 w - - 0 1", ["a1a8"], "1-0 {White mates}"),
+            # A single legal move is played without a search: the driver sees the end.
+            (ONE_MOVE_STALEMATES, ["f6f7"], "1/2-1/2 {Stalemate}"),
+            (ONE_MOVE_MATES, ["a1e1"], "1-0 {White mates}"),
             # The king's forced steps bring the position back a third time.
-            (KING_SHUTTLE, [], ["h8g8", "g8h8", "h8g8", "g8h8"], "1/2-1/2 {Three fold repetition}"),
-            ("1r5k/8/8/2b5/8/8/8/K7 w - - 100 80", [], [], "1/2-1/2 {Fifty moves rule}"),
-            ("7k/8/8/8/8/8/1r6/K7 w - - 0 1", [], [], "1/2-1/2 {Insufficient material}"),
+            (KING_SHUTTLE, shuttle * 2 + ["a1a2"], "1/2-1/2 {Three fold repetition}"),
+            # The claim comes with the 101st ply without a capture or a pawn move.
+            ("1r5k/8/8/2b5/8/8/8/K7 w - - 100 80", ["a1a2"], fifty),
+            ("1r5k/8/8/2b5/8/8/8/K7 w - - 99 80", ["a1a2", "h8g8", "a2a1"], fifty),
+            ("7k/8/8/8/8/8/1r6/K7 w - - 0 1", ["a1b2"], "1/2-1/2 {Insufficient material}"),
         ]
-        for fen, setup, replies, result in rows:
+        for fen, game, result in rows:
             with self.subTest(fen=fen):
                 e = self.winboard()
                 e.send("new")
                 e.send("force")
                 e.send("setboard " + fen)
                 e.send("sd 4")
-                for line in setup:
-                    e.send(line)
                 e.send("go")
-                for reply in replies:
-                    self.expect_move(e)
-                    e.send(reply)
-                e.expect("^" + result.replace("{", r"\{").replace("}", r"\}") + "$")
+                for ply, move in enumerate(game):
+                    if ply % 2:
+                        e.send(move)
+                    else:
+                        self.assertEqual(e.expect(MOVE_OR_RESULT, 30).group(1), "move " + move)
+                self.assertEqual(e.expect(MOVE_OR_RESULT, 30).group(1), result)
                 # The game is over: nothing more is played.
                 self.assertEqual(self.ping(e), [])
                 self.quit(e)

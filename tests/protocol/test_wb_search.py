@@ -255,6 +255,32 @@ class WinBoardSearch(WinBoardTest):
         e.expect(r"^   1  3 ")
         self.quit(e)
 
+    def test_status_describes_the_position_analysed(self):
+        # A position set up during the analysis of the initial one, and the
+        # period command's line for it: no move left or being searched where
+        # there is none to search, and never the initial position's counts.
+        rows = [
+            ("stalemated", "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", r"^stat01: \d+ 0 0 0 0 ?$"),
+            ("mated", "R5k1/5ppp/8/8/8/8/8/6K1 b - - 0 1", r"^stat01: \d+ 0 0 0 0 ?$"),
+            ("one legal move", "7k/8/8/8/8/8/1r6/K7 w - - 0 1", r"^stat01: \d+ 0 0 1 1 ?$"),
+            ("five legal moves", LOCKED_LOST, r"^stat01: \d+ \d+ \d+ \d+ 5 \S+$"),
+        ]
+        for name, fen, status in rows:
+            with self.subTest(name):
+                e = self.winboard()
+                e.send("new")
+                e.send("force")
+                e.send("nopost")  # the search's own stat01 lines would mix in
+                e.send("analyze")
+                e.send(".")
+                e.expect(r"^stat01: \d+ \d+ \d+ \d+ 20 \S+$")
+                e.send("setboard " + fen)
+                self.ping(e)
+                e.send(".")
+                self.assertRegex(e.expect(r"^stat01: ").string, status)
+                e.send("exit")
+                self.quit(e)
+
     def test_analyze_after_the_game_is_over(self):
         e = self.winboard(LOG)
         e.send("new")

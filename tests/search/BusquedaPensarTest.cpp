@@ -2,6 +2,7 @@
 // reply, the iteration reached and the time-budget line, with gPos left as found.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -97,6 +98,32 @@ TEST(BusquedaPensar, FilasComoLasLeenLosDrivers) {
         }
         EXPECT_EQ(salida.find("## (Think)"), std::string::npos) << salida;
         ExpectMismaPosicion(gPos, *antes);
+    }
+}
+
+// The progress lines read the root's counts and the move being searched: a
+// think answered without a search must not leave the last think's behind.
+TEST(BusquedaPensar, SinBuscarElProgresoEsDeSuRaiz) {
+    const struct {
+        const char* fen;
+        int estado, movs;
+    } filas[] = {
+        {MATADO, ANALISIS, 0},  {AHOGADO, ANALISIS, 0},    {UNA_JUGADA, ANALISIS, 1},
+        {AHOGADO, PENSANDO, 0}, {UNA_JUGADA, PENSANDO, 1},
+    };
+    for (const auto& f : filas) {
+        SCOPED_TRACE(f.fen);
+        FuentesGuionadas fuentes;
+        gPos.LeerFen(f.fen);
+        busqueda.movsTotales = 20;
+        busqueda.movsPendientes = 12;
+        std::snprintf(busqueda.textoMovActual, sizeof busqueda.textoMovActual, "d4");
+        testing::internal::CaptureStdout();
+        Pensar(f.estado, CBusqueda::PROF_RELOJ, WB);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(busqueda.movsTotales, f.movs);
+        EXPECT_EQ(busqueda.movsPendientes, f.movs);
+        EXPECT_STREQ(busqueda.textoMovActual, "");
     }
 }
 
