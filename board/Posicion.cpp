@@ -114,6 +114,13 @@ void CPosicion::NuevaPartida() {
     if (avisoNuevaPartida != nullptr) avisoNuevaPartida(true);
 }
 
+void CPosicion::QuitarEnroques() {
+    if ((enroques & 0xF0) == 0) return;
+    enroques &= 0x0F;
+    clave = ComputarHash();
+    historiaJugadas[numHistoria].clave = clave;
+}
+
 void CPosicion::PartidaInicial() {
     for (int& c : tablero) c = VACIA;
     PosicionInicial();

@@ -174,6 +174,8 @@ class CPosicion {
     // above, as LeerFen does, through avisoNuevaPartida.
     void PartidaInicial();
     void NuevaPartida();
+    // The variant without castling: the rights go, and the key with them.
+    void QuitarEnroques();
     // What a game line's start tells the rooms above: a new game (reiniciarReloj)
     // or a set-up from a FEN. Registered by them at start-up; while empty, nobody
     // is told.
@@ -303,7 +305,8 @@ class CPosicion {
     bool MovedorEnJaque();
 
     // FEN: a faulty text prints "FEN error: " lines, sets up the initial
-    // position and answers false. Reading keeps the time control as it is.
+    // position and answers false; a castling right without its king or rook is
+    // reported and dropped, and the rest is read. Reading keeps the time control.
     bool LeerFen(const char* fen);
     std::string GenerarFen() const;
 

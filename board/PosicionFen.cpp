@@ -1,8 +1,10 @@
 // FEN reading and writing. The reader never leaves a position that the move
 // maker cannot handle: a fault is reported on a "FEN error: " line of its own and
-// the initial position is set up instead.
+// the initial position is set up instead. A castling right that the board cannot
+// honour is reported too, but only that right is dropped.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/Config.h"
 #include "board/Casillas.h"
@@ -53,6 +55,13 @@ struct Lector {
         }
         buf[n] = '\0';
         return buf;
+    }
+    // The next field whole, however long: the board's ranks are counted on it.
+    std::string Campo() {
+        SaltarEspacios();
+        const char* inicio = p;
+        while (!Fin() && *p != ' ') p++;
+        return std::string(inicio, p);
     }
 };
 
@@ -108,9 +117,8 @@ void Vaciar(CPosicion& pos) {
 // first one written is rank 8). Nothing is written beyond h1. False after
 // reporting a fault.
 bool LeerColocacion(CPosicion& pos, Lector& lector) {
-    char campo[128];
-    lector.Campo(campo, sizeof campo);
-    if (campo[0] == '\0') {
+    const std::string campo = lector.Campo();
+    if (campo.empty()) {
         Error("the board is missing");
         return false;
     }
@@ -132,7 +140,7 @@ bool LeerColocacion(CPosicion& pos, Lector& lector) {
         casillasFila = 0;
         letraAjena = false;
     };
-    for (const char* c = campo; *c; c++) {
+    for (const char* c = campo.c_str(); *c; c++) {
         if (*c == '/') {
             cerrarFila();
         } else if (EsDigito(*c)) {
@@ -192,6 +200,7 @@ bool LeerTurno(CPosicion& pos, Lector& lector) {
 struct PedidoEnroque {
     int pedido[4] = {};  // [0] K, [1] Q, [2] k, [3] q
     int columnasB[8] = {}, columnasN[8] = {};
+    bool ninguno = false;  // the field was "-"
 };
 
 bool LeerEnroques(Lector& lector, PedidoEnroque& e) {
@@ -199,7 +208,10 @@ bool LeerEnroques(Lector& lector, PedidoEnroque& e) {
     if (!HayCampo(lector, "the castling field is missing")) return false;
     char campo[128];
     lector.Campo(campo, sizeof campo);
-    if (std::strcmp(campo, "-") == 0) return true;
+    if (std::strcmp(campo, "-") == 0) {
+        e.ninguno = true;
+        return true;
+    }
     for (const char* c = campo; *c; c++) {
         if (const char* letra = std::strchr(LETRAS, *c)) {
             e.pedido[letra - LETRAS] = 1;
@@ -216,12 +228,20 @@ bool LeerEnroques(Lector& lector, PedidoEnroque& e) {
 }
 
 // 4. En passant: "-" or a square; whether the square fits the board is seen later.
-bool LeerAlPaso(Lector& lector, int& alPaso) {
+// For a variant without castling xboard writes one "-" for both fields, then
+// the move counters ("w - 0 1"): a number after a "-" castling field is the
+// half-move clock, and there is no en-passant square.
+bool LeerAlPaso(Lector& lector, int& alPaso, bool sinEnroques) {
     if (!HayCampo(lector, "the en-passant field is missing")) return false;
+    const char* inicio = lector.p;
     char campo[4];
     lector.Campo(campo, sizeof campo);
     alPaso = SIN_AL_PASO;
     if (std::strcmp(campo, "-") == 0) return true;
+    if (sinEnroques && EsDigito(campo[0])) {
+        lector.p = inicio;
+        return true;
+    }
     if (campo[0] >= 'a' && campo[0] <= 'h' && campo[1] >= '1' && campo[1] <= '8' &&
         campo[2] == '\0') {
         alPaso = CasillaDeTexto(campo);
@@ -344,9 +364,10 @@ void BuscarTorres(const CPosicion& pos, bool blancas, int* torres, const int* co
 }
 
 // The castling rights the text asked for, where its rook stands; in the order K,
-// k, Q, q, and with a king missing its side is skipped. False after reporting a
-// right without its rook.
-bool PonerEnroques(CPosicion& pos, PedidoEnroque e, int reyesB, int reyesN) {
+// k, Q, q, and with a king missing its side is skipped. A right without its
+// king or rook on the start square is reported and dropped: GUIs and hand-made
+// set-ups leave such rights behind, and the rest of the position holds.
+void PonerEnroques(CPosicion& pos, PedidoEnroque e, int reyesB, int reyesN) {
     bool faltaCB = false, faltaLB = false, faltaCN = false, faltaLN = false;
     if (reyesB == 1)
         BuscarTorres(pos, true, pos.torreInicialB, e.columnasB, e.pedido[0], e.pedido[1], faltaCB,
@@ -354,7 +375,7 @@ bool PonerEnroques(CPosicion& pos, PedidoEnroque e, int reyesB, int reyesN) {
     if (reyesN == 1)
         BuscarTorres(pos, false, pos.torreInicialN, e.columnasN, e.pedido[2], e.pedido[3], faltaCN,
                      faltaLN);
-    if (CConfig::variante == 2) return true;
+    if (CConfig::variante == 2) return;
     struct Derecho {
         int pedido;
         bool falta;
@@ -373,17 +394,13 @@ bool PonerEnroques(CPosicion& pos, PedidoEnroque e, int reyesB, int reyesN) {
         {e.pedido[3], faltaLN, pos.torreInicialN[0], reyesN == 1, DERECHO_ELN,
          "BCQ flag is set, but there isn't black queenside rook"},
     };
-    bool bien = true;
     for (const Derecho& d : derechos) {
         if (!d.reyPresente || (d.pedido == 0 && !d.falta)) continue;
-        if (d.falta || d.torre < 0) {
+        if (d.falta || d.torre < 0)
             Error(d.mensaje);
-            bien = false;
-        } else {
+        else
             pos.enroques |= d.bit;
-        }
     }
-    return bien;
 }
 
 // The en-passant square stays only where a double step can have just ended:
@@ -436,7 +453,8 @@ bool CPosicion::LeerFen(const char* fen) {
     PedidoEnroque pedidoEnroque;
     int alPasoLeido = SIN_AL_PASO;
     bool bien = LeerColocacion(*this, lector) && LeerTurno(*this, lector) &&
-                LeerEnroques(lector, pedidoEnroque) && LeerAlPaso(lector, alPasoLeido);
+                LeerEnroques(lector, pedidoEnroque) &&
+                LeerAlPaso(lector, alPasoLeido, pedidoEnroque.ninguno);
     if (bien) {
         LeerContadores(*this, lector);
         // Every fault is reported before the initial position replaces the set-up.
@@ -444,7 +462,7 @@ bool CPosicion::LeerFen(const char* fen) {
         bien = ComprobarReyes(*this, reyesB, reyesN);
         ResetearPiezasBitboards();
         bien &= ComprobarHombres(*this);
-        bien &= PonerEnroques(*this, pedidoEnroque, reyesB, reyesN);
+        PonerEnroques(*this, pedidoEnroque, reyesB, reyesN);
         const bool reyes = reyesB == 1 && reyesN == 1;
         PonerAlPaso(*this, alPasoLeido, reyes);
         if (reyes) bien &= ComprobarMovedor(*this);

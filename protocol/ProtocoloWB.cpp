@@ -194,9 +194,11 @@ void CProtocoloWB::CmdNada(char**, const char*) {}
 
 void CProtocoloWB::CmdVariant(char** palabras, const char*) {
     if (palabras[1] == nullptr) return;
-    if (std::strcmp(palabras[1], "nocastle") == 0)
+    if (std::strcmp(palabras[1], "nocastle") == 0) {
+        // xboard sends the variant after "new": the rights the new game gave go.
         CConfig::variante = 2;
-    else if (std::strcmp(palabras[1], "fischerandom") == 0)
+        gPos.QuitarEnroques();
+    } else if (std::strcmp(palabras[1], "fischerandom") == 0)
         CConfig::variante = 1;
 }
 

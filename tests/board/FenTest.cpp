@@ -51,6 +51,10 @@ const CasoCampos kCampos[] = {
     // The double step would have left Black's bishop checking our king before it.
     {"4k3/8/2b5/3pP3/4K3/8/8/8 w - d6 0 1", 1, 64, 0, 0, 0},
     {"4k3/8/8/3pP3/4K3/8/8/8 w - d6 0 1", 1, 19, 0, 0, 0},
+    // xboard's form for a variant without castling: one "-", then the counters.
+    {"qrrbbknn/pppppppp/8/8/8/8/PPPPPPPP/QRRBBKNN w - 0 1", 1, 64, 0, 0, 0},
+    {"4k3/8/8/8/8/8/8/4K3 b - 7 20", 0, 64, 0, 7, 39},
+    {"4k3/8/8/8/8/8/8/4K3 w - 7", 1, 64, 0, 7, 0},
 };
 
 TEST(Fen, CamposLeidos) {
@@ -115,13 +119,6 @@ const CasoError kErrores[] = {
      E "rank 7 has 9 squares, not 8\n" E "rank 1 has 11 squares, not 8\n"},
     {"sin reyes", "8/8/8/8/8/8/8/8 w - - 0 1", 0,
      E "There isn't white king\n" E "There isn't black king\n"},
-    {"derecho sin torre", "4k3/8/8/8/8/8/8/4K3 w K - 0 1", 0,
-     E "WCK flag is set, but there isn't white kingside rook\n"},
-    {"derechos en su orden K k Q q", "4k3/8/8/8/8/8/8/4K3 w KQkq - 0 1", 0,
-     E "WCK flag is set, but there isn't white kingside rook\n" E
-       "BCK flag is set, but there isn't black kingside rook\n" E
-       "WCQ flag is set, but there isn't white queenside rook\n" E
-       "BCQ flag is set, but there isn't black queenside rook\n"},
     {"peones en la primera y la octava", "4k2P/8/8/8/8/8/8/P3K3 w - - 0 1", 0,
      E "There is a white pawn at rank 8\n" E "There is a white pawn at rank 1\n"},
     {"peon negro en la primera", "4k3/8/8/8/8/8/8/p3K3 w - - 0 1", 0,
@@ -136,6 +133,25 @@ const CasoError kErrores[] = {
     // A king missing: the steps that need its square are skipped.
     {"sin rey blanco y con derechos", "4k2r/8/8/8/8/8/8/7R w Kk - 0 1", 0,
      E "There isn't white king\n"},
+    // The one "-" of a variant without castling is followed by numbers only.
+    {"un guion y una casilla de mas", "4k3/8/8/8/8/8/8/4K3 w - x3 0 1", 0,
+     E "the en-passant field is neither - nor a square\n"},
+    {"derechos sin guion", "4k3/8/8/8/8/8/8/4K3 w K 0 1", 0,
+     E "the en-passant field is neither - nor a square\n"},
+};
+
+// A castling right whose king or rook is not on its square is reported and
+// dropped; the rest of the position is read as written.
+const CasoError kDerechosPerdidos[] = {
+    {"derecho sin torre", "4k3/8/8/8/8/8/8/4K3 w K - 0 1", 0,
+     E "WCK flag is set, but there isn't white kingside rook\n"},
+    {"derechos en su orden K k Q q", "4k3/8/8/8/8/8/8/4K3 w KQkq - 0 1", 0,
+     E "WCK flag is set, but there isn't white kingside rook\n" E
+       "BCK flag is set, but there isn't black kingside rook\n" E
+       "WCQ flag is set, but there isn't white queenside rook\n" E
+       "BCQ flag is set, but there isn't black queenside rook\n"},
+    // A right left over after a rook has gone: the others stay.
+    {"la torre de a8 se fue", "1nbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b Kk - 0 1", 0, ""},
     // Standard chess: K and Q only for corner rooks beside a king on e1 / e8.
     {"torre de g1 en ajedrez normal", "4k3/8/8/8/8/8/8/4K1R1 w K - 0 1", 0,
      E "WCK flag is set, but there isn't white kingside rook\n"},
@@ -165,6 +181,46 @@ TEST(Fen, ErroresYVueltaALaPosicionInicial) {
         }
         ExpectIntegra(*pos, c.nombre);
     }
+}
+
+TEST(Fen, DerechosSinReyOTorreSeQuitan) {
+    auto pos = NuevaPosicion();
+    for (const CasoError& c : kDerechosPerdidos) {
+        VarianteTemporal v(c.variante);
+        EXPECT_EQ(Leer(*pos, c.fen), c.salida) << c.nombre;
+        // The same board and side; no right beyond those the board can honour.
+        std::string fen = c.fen;
+        const size_t tras_turno = fen.find(' ', fen.find(' ') + 1);
+        const std::string esperada = fen.substr(0, tras_turno);
+        EXPECT_EQ(pos->GenerarFen().substr(0, tras_turno), esperada) << c.nombre;
+        ExpectIntegra(*pos, c.nombre);
+    }
+    // The right left over names no rook, the others stay.
+    Leer(*pos, "1nbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1");
+    EXPECT_EQ(pos->GenerarFen(), "1nbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQk - 0 1");
+    EXPECT_EQ(pos->clave, pos->ComputarHash());
+}
+
+// The count of ranks is the true one, however long the board field is.
+TEST(Fen, TablerosDeMuchasFilas) {
+    auto pos = NuevaPosicion();
+    std::string fen;
+    for (int i = 0; i < 50000; i++) fen += "8/";
+    fen += "8 w - - 0 1";
+    EXPECT_EQ(Leer(*pos, fen.c_str()), "FEN error: the board has 50001 ranks, not 8\n");
+    EXPECT_EQ(pos->GenerarFen(), INICIAL);
+}
+
+// The variant without castling: xboard sends it after "new", and the rights the
+// new game gave go with their key.
+TEST(Fen, SinEnroquesSeQuitanLosDerechos) {
+    auto pos = NuevaPosicion();
+    pos->LeerFen(INICIAL);
+    pos->QuitarEnroques();
+    EXPECT_EQ(pos->enroques, 0);
+    EXPECT_EQ(pos->clave, pos->ComputarHash());
+    EXPECT_EQ(pos->historiaJugadas[pos->numHistoria].clave, pos->clave);
+    EXPECT_EQ(pos->GenerarFen(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1");
 }
 
 TEST(Fen, Claves) {

@@ -178,7 +178,8 @@ TEST(EpdLineas, OnlyGoodPositionsAreSearched) {
         {"", false},
         {"nonsense", false},
         {"8/8/8/8/8/8/8/8 w - - bm e4;", false},
-        {"4k3/8/8/8/8/8/8/4K3 w K - bm Kd2;", false},
+        // A right without its rook is dropped; the position is searched.
+        {"4k3/8/8/8/8/8/8/4K3 w K - bm Kd2;", true},
     };
     for (const auto& [linea, buena] : casos) EXPECT_EQ(gPos.LeerFen(linea), buena) << linea;
 }

@@ -273,6 +273,18 @@ class EpdTest(EngineTest):
         e.send("quit")
         self.assertExit(e, 0)
 
+    def test_castling_rights_without_their_rooks_are_dropped_and_the_line_searched(self):
+        # Black mates with Rb1 only in the position as written.
+        e = self.start({"rights.epd": "4k3/8/8/8/8/1r6/r7/6K1 b KQkq - bm Rb1#;\n"})
+        self.start_suite(e, "rights.epd", 1)
+        text = self.finish_suite(e)
+        self.assertIn("FEN error: WCK flag is set, but there isn't white kingside rook\n", text)
+        self.assertIn("FEN error: BCQ flag is set, but there isn't black queenside rook\n", text)
+        self.assertNotIn("gives no position", text)
+        self.assertIn("Found positions            -> 1 (100.000000%)\n", text)
+        e.send("quit")
+        self.assertExit(e, 0)
+
     def test_huge_time_is_clamped_and_end_of_input_at_a_prompt_ends(self):
         e = self.start({"s.epd": SUITE_LINES[3] + "\n"})
         self.start_suite(e, "s.epd", "9" * 40)
