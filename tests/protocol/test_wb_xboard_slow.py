@@ -3,10 +3,11 @@ tested by xboard and no adjudication, so that a game ends only by an engine's
 own claim, resignation, mate or a fault: against Phalanx at an incremental
 control with pondering (both colours) and at moves per period past the first
 period, against stockfish (through polyglot) at a fixed time per move;
-Chess960 against a second instance of the engine, then a normal game with its
-castling against stockfish; analysis of a game file. A game the opponent
-spoils fails naming it. Slow: Release only. Usage as the other scripts;
-XBOARD_GAMES_OUT=dir keeps the files.
+Chess960 and chess without castling (from xboard's shuffled start) against a
+second instance of the engine, then a normal game with its castling against
+stockfish; analysis of a game file. A game the opponent spoils fails naming
+it. Slow: Release only. Usage as the other scripts; XBOARD_GAMES_OUT=dir keeps
+the files.
 """
 
 import os
@@ -20,15 +21,15 @@ import unittest
 
 from enginedriver import EngineTest, run
 from ucitools import find_program
-from xboardsession import PHALANX_ARGS, Hung, opponent_fault, run_xboard, stockfish_flags
+from xboardsession import PHALANX_ARGS, Hung, culprit, opponent_fault, run_xboard, stockfish_flags
 from xdisplay import Display, read_text
 
 MATCH = ["-testClaims", "true", "-checkMates", "false", "-materialDraws", "false",
          "-autoCallFlag", "true", "-debug", "-popupExitMessage", "false",
          "-popupMoveErrors", "false", "-showThinking", "true"]
 # Engine replies xboard reports when it finds a fault in what the engine sent,
-# and the engine's own answers to a command it did not take.
-FAULTS = re.compile(r"(Error|Illegal move|illegal move)")
+# and the engine's own answers to a command or a position it did not take.
+FAULTS = re.compile(r"(Error|FEN error|Illegal move|illegal move)")
 
 
 XBOARD, XVFB = find_program("xboard"), find_program("Xvfb")
@@ -97,7 +98,9 @@ class XboardGames(EngineTest):
                        "stockfish"),
         "moves_per_period": (["-mg", "1", "-mps", "40", "-tc", "1"] + PHALANX_FLAGS, 1, 600,
                              "phalanx"),
-        "chess960_then_normal": None,  # built in the test: needs the binary's path
+        # Built in the test: they need the binary's path.
+        "chess960_then_normal": None,
+        "nocastle": None,
     }
 
     def out_dir(self):
@@ -120,8 +123,19 @@ class XboardGames(EngineTest):
             blame = opponent_fault(result, comment, white, black)
             if blame:
                 self.fail("%s: %s" % (name, blame))
+        # Then the engine's: a forfeit for an invalid move, say, is a result
+        # too, with no word the checks below look for.
+        for result, comment, _, white, black in games_found:
+            if culprit(result, comment, white, black):
+                self.fail("%s: a game ended by the engine's fault: %s {%s}\n%s" % (
+                    name, result, comment, debug[-3000:]))
         self.assertEqual(status, 0, "%s: xboard's exit status\n%s" % (report, debug[-3000:]))
-        self.assertEqual(len(games_found), games, report + "\n" + debug[-3000:])
+        # A game lost before its first move is not saved: xboard's debug log
+        # still tells how each game ended.
+        ends = [e for e in dict.fromkeys(re.findall(r"^GameEnds\(\d+, (.*), \d+\)$", debug,
+                                                      re.MULTILINE)) if e != "(null)"]
+        self.assertEqual(len(games_found), games, "%s, xboard's game ends %s\n%s" % (
+            report, ends, debug[-3000:]))
         for result, comment, _, white, black in games_found:
             self.assertIn(result, ("1-0", "0-1", "1/2-1/2"), report)
             for bad in ("time", "illegal", "Illegal", "False", "false", "crash", "stall"):
@@ -137,6 +151,11 @@ class XboardGames(EngineTest):
         sessions["chess960_then_normal"] = (
             ["-mg", "2", "-tc", "1:00", "-inc", "1", "-variant", "fischerandom",
              "-scp", self.BINARY], 2, 900, "zelvar")
+        # No opponent at hand plays this variant: Phalanx does not know it
+        # and polyglot offers only normal and fischerandom.
+        sessions["nocastle"] = (
+            ["-mg", "1", "-st", "0:01", "-variant", "nocastle", "-scp", self.BINARY], 1, 900,
+            "zelvar")
         out = {}
 
         def play(name, session):
@@ -151,10 +170,30 @@ class XboardGames(EngineTest):
         for name, (_, games, _, _) in sessions.items():
             with self.subTest(session=name):
                 self.check(name, *out[name], games)
+        self.check_shuffled_start("nocastle", *out["nocastle"][1:3])
         # Pondering: the expected reply came, and another did.
         log = out["increment_ponder"][3]
         self.assertIn("Search mode switched to normal", log)
         self.assertRegex(log, r"strMovDuranteBusqueda: \S")
+
+    def check_shuffled_start(self, name, pgn, debug):
+        """The game was played from the position xboard shuffled and sent to
+        both programs (without a castling field, as xboard writes a variant
+        that has none). That the engine took it, answering no FEN error, the
+        session's check has seen: else it plays from the normal start and
+        forfeits."""
+        with self.subTest(session=name):
+            # xboard shuffles once more for the game after starting the first
+            # program: the last position each was sent is the game's.
+            sent = {who: re.findall(r"^\d+ >%s *: setboard (.+?) *$" % who, debug, re.MULTILINE)
+                    for who in ("first", "second")}
+            self.assertTrue(sent["first"] and sent["second"], sent)
+            fen = sent["first"][-1]
+            self.assertEqual(fen, sent["second"][-1])
+            self.assertRegex(fen, r"^[bnqrk]{8}/p{8}/8/8/8/8/P{8}/[BNQRK]{8} w - 0 1$")
+            self.assertEqual(fen[:8].upper(), fen.split("/")[7][:8])
+            self.assertIn('[SetUp "1"]', pgn)
+            self.assertIn('[FEN "%s"]' % fen, pgn)
 
     def test_normal_game_castles_with_e1g1(self):
         # The opening line castles: xboard sends "e1g1", which a normal game
