@@ -58,17 +58,6 @@ std::string Cita(const std::string& texto) {
     return texto.size() > largo ? cita + "..." : cita;
 }
 
-// A whole word that is a decimal integer with an optional sign, held within
-// 32 bits (a longer number saturates, and so lies outside every range).
-bool NumeroEntero(const std::string& texto, int32_t& valor) {
-    size_t i = 0;
-    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) ++i;
-    if (i == texto.size()) return false;
-    for (; i < texto.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(texto[i]))) return false;
-    return CConfig::LeerEntero(texto, valor);
-}
-
 enum class TipoClave { NUMERO, MARCA, TEXTO, VARIANTE };
 
 // One key of the file: its name (compared without regard to case), what a
@@ -224,7 +213,7 @@ bool Aplicar(const Clave& k, const std::string& valor, std::string& motivo) {
     switch (k.tipo) {
         case TipoClave::NUMERO: {
             int32_t v = 0;
-            if (!NumeroEntero(valor, v)) {
+            if (!CConfig::LeerEntero(valor, v)) {
                 motivo = "'" + Cita(valor) + "' is no whole number";
                 return false;
             }
@@ -237,12 +226,12 @@ bool Aplicar(const Clave& k, const std::string& valor, std::string& motivo) {
             return true;
         }
         case TipoClave::MARCA: {
-            const std::string v = Minusculas(valor);
-            if (v != "true" && v != "false") {
+            bool v = false;
+            if (!CConfig::LeerMarca(valor, v)) {
                 motivo = "'" + Cita(valor) + "' is neither true nor false";
                 return false;
             }
-            k.fijarMarca(v == "true");
+            k.fijarMarca(v);
             return true;
         }
         case TipoClave::TEXTO:
@@ -284,10 +273,17 @@ bool CConfig::LeerEntero(const std::string& texto, int32_t& valor) {
     int64_t v = 0;
     for (; i < texto.size() && std::isdigit(static_cast<unsigned char>(texto[i])); ++i)
         v = std::min(v * 10 + (texto[i] - '0'), tope);
-    if (i == primera) return false;
+    if (i == primera || i != texto.size()) return false;
     v = negativo ? -v : v;
     valor = static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
                                                      std::numeric_limits<int32_t>::max()));
+    return true;
+}
+
+bool CConfig::LeerMarca(const std::string& texto, bool& valor) {
+    const std::string v = Minusculas(texto);
+    if (v != "true" && v != "false") return false;
+    valor = v == "true";
     return true;
 }
 

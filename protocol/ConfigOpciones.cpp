@@ -188,16 +188,20 @@ std::string COpcionesUCI::Aplicar(const COpcionUCI& opcion, const std::string& v
     switch (opcion.tipo) {
         case TipoOpcion::SPIN: {
             int32_t v = 0;
-            if (!CConfig::LeerEntero(valor, v)) return "value " + valor + " is not a number";
+            if (!CConfig::LeerEntero(valor, v)) return "value " + valor + " is not a whole number";
             if (v < opcion.minimo || v > opcion.maximo)
                 return "value " + valor + " is out of range " + std::to_string(opcion.minimo) +
                        ".." + std::to_string(opcion.maximo);
             opcion.fijarNumero(v);
             break;
         }
-        case TipoOpcion::CHECK:
-            opcion.fijarMarca(valor == "true");
+        case TipoOpcion::CHECK: {
+            bool v = false;
+            if (!CConfig::LeerMarca(valor, v))
+                return "value " + valor + " is neither true nor false";
+            opcion.fijarMarca(v);
             break;
+        }
         case TipoOpcion::STRING:
             opcion.fijarTexto(valor);
             break;
