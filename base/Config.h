@@ -103,6 +103,12 @@ class CConfig {
     // unchanged, for anything else.
     static bool LeerMarca(const std::string& texto, bool& valor);
 
+    // The folders of a tablebase list, separated by "," or ";", as written;
+    // empty ones left out (a list without any means the working directory).
+    static std::vector<std::string> PartirCarpetas(const std::string& lista);
+    // Those of them that are no folder one can open, in the list's order.
+    static std::vector<std::string> CarpetasQueFaltan(const std::string& lista);
+
     // The configuration file, in the working directory, and its longest line
     // without the newline.
     static constexpr const char* ARCHIVO = "zelvar.ini";

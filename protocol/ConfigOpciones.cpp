@@ -61,7 +61,13 @@ const COpcionUCI kOpciones[] = {
          CConfig::dirEGTB = v;
          tablasFinales.Iniciar(CConfig::dirEGTB, CConfig::maxTBCache);
      },
-     nullptr},
+     nullptr,
+     [](const S& v) {
+         std::vector<S> notas;
+         for (const S& carpeta : CConfig::CarpetasQueFaltan(v))
+             notas.push_back("no folder " + carpeta);
+         return notas;
+     }},
     {"NalimovCache", SPIN, static_cast<int32_t>(CConfig::TBCACHE_MB_MIN),
      static_cast<int32_t>(CConfig::TBCACHE_MB_MAX),
      [] { return std::to_string(CConfig::maxTBCache / MB_TBCACHE); },

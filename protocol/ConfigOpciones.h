@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 enum class TipoOpcion { SPIN, BUTTON, CHECK, STRING };
 
@@ -26,6 +27,9 @@ struct COpcionUCI {
     // After every value a row takes (the reallocations); a button's action. May
     // be empty.
     void (*siempre)();
+    // What is worth saying about a value taken, one line each (the folders of a
+    // list that do not exist). May be empty.
+    std::vector<std::string> (*notas)(const std::string& valor) = nullptr;
 };
 
 class COpcionesUCI {

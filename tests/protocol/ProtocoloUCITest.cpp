@@ -40,9 +40,13 @@ class Palabras {
 void Go(const std::string& linea) {
     CProtocoloUCI::FijarLimitesGo(Palabras(linea + "\n"));
 }
-// The words of the "info string" answer; empty when the line was carried out.
+// The words of the "info string" answer, its lines joined by newlines; empty
+// when the line was carried out without a word.
 std::string SetOption(const std::string& linea) {
-    return CProtocoloUCI::FijarOpcion(Palabras(linea + "\n"));
+    std::string texto;
+    for (const std::string& aviso : CProtocoloUCI::FijarOpcion(Palabras(linea + "\n")))
+        texto += (texto.empty() ? "" : "\n") + aviso;
+    return texto;
 }
 void Position(const std::string& linea) {
     CProtocoloUCI::FijarPosicion(Palabras(linea + "\n"));
@@ -354,9 +358,13 @@ TEST_F(Ajustes, SetOptionSaysWhyItChangesNothing) {
         {"setoption name", "setoption names no option"},
         {"setoption Hash value 8", "setoption needs: name <option> [value <value>]"},
         {"setoption", "setoption needs: name <option> [value <value>]"},
-        // Checks in any case; strings take any value.
+        // Checks in any case; strings take any value, but a tablebase folder
+        // that does not exist is named (an empty list is the working directory).
         {"setoption name ponder value TRUE", ""},
         {"setoption name NalimovPath value", ""},
+        {"setoption name NalimovPath value /nonexistent/a;.,/nonexistent/b;;",
+         "NalimovPath: no folder /nonexistent/a\nNalimovPath: no folder /nonexistent/b"},
+        {"setoption name NalimovPath value .", ""},
     };
     for (const auto& c : casos) EXPECT_EQ(SetOption(c.linea), c.aviso) << c.linea;
     EXPECT_EQ(CConfig::maxHash, 48u);

@@ -3,9 +3,12 @@ naming the option and the reason for a line that changes nothing; a refused
 hash size neither changes nor reallocates the table."""
 
 import glob
+import os
 
 from enginedriver import EngineTest, run
 from ucitools import options, uci
+
+GAVIOTA = "/usr/share/gaviotatb/gtb4"  # Debian's tables, when installed
 
 
 class SetOption(EngineTest):
@@ -77,6 +80,24 @@ class SetOption(EngineTest):
             with self.subTest(line=line):
                 self.assertEqual(self.reply(e, line), [answer] if answer else [])
                 self.assertEqual(options(e)[name], shown)
+        e.send("quit")
+        self.assertExit(e, 0)
+
+    def test_a_tablebase_folder_that_does_not_exist_is_named(self):
+        e = uci(self.start())
+        rows = [
+            ("/nonexistent/dir", ["/nonexistent/dir"]),
+            ("/nonexistent/a;.,%s;;/nonexistent/b" % e.dir, ["/nonexistent/a", "/nonexistent/b"]),
+            ("", []),
+            (e.dir, []),
+        ]
+        if os.path.isdir(GAVIOTA):
+            rows.append((GAVIOTA + ";/nonexistent/c", ["/nonexistent/c"]))
+        for value, missing in rows:
+            with self.subTest(value=value):
+                self.assertEqual(self.reply(e, "setoption name NalimovPath value " + value),
+                                 ["info string NalimovPath: no folder " + m for m in missing])
+                self.assertEqual(options(e)["NalimovPath"], "string default " + value)
         e.send("quit")
         self.assertExit(e, 0)
 
