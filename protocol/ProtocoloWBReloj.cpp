@@ -83,7 +83,8 @@ void CProtocoloWB::CmdSt(char** palabras, const char* linea) {
         LineaInutil(linea);
         return;
     }
-    const double pedido = segundos * 100.0;
+    // Bounded first: a time beyond a double would leave the margin infinite too.
+    const double pedido = std::clamp(segundos * 100.0, 0.0, static_cast<double>(INT32_MAX));
     const double margen = MARGEN_ST_CS + pedido * MARGEN_ST_PARTE;
     busqueda.nodosMax = 0;
     busqueda.profundidadMax = CBusqueda::PROF_RELOJ;

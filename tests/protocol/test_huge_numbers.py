@@ -11,8 +11,8 @@ from ucitools import options, uci
 from wbcommon import WinBoardTest
 
 # Beyond 32 and 64 bits, beyond a double, negative, tiny and not a number.
-HUGE = ["99999999999", "-99999999999", "18446744073709551616", "9" * 400, "1e300", "-1e300",
-        "1e-300", "inf", "-inf", "nan"]
+HUGE = ["99999999999", "-99999999999", "18446744073709551616", "9" * 400, "-" + "9" * 400,
+        "1e300", "-1e300", "1e-300", "inf", "-inf", "nan"]
 
 # Not in the book, several moves to choose from.
 FEN = "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 2 3"
