@@ -95,10 +95,19 @@ class CConfig {
         return static_cast<int16_t>(centesimos * 16 / 100);
     }
 
-    // A decimal integer with an optional sign, read up to the first character
-    // that is not a digit and held within 32 bits (a longer number saturates).
-    // False, with `valor` unchanged, when no digit follows the sign.
+    // The whole word a decimal integer with an optional sign, held within 32
+    // bits (a longer number saturates, and so lies outside every range). False,
+    // with `valor` unchanged, for anything else: "12abc", "2.5", "".
     static bool LeerEntero(const std::string& texto, int32_t& valor);
+    // A check value: "true" or "false" in any case. False, with `valor`
+    // unchanged, for anything else.
+    static bool LeerMarca(const std::string& texto, bool& valor);
+
+    // The folders of a tablebase list, separated by "," or ";", as written;
+    // empty ones left out (a list without any means the working directory).
+    static std::vector<std::string> PartirCarpetas(const std::string& lista);
+    // Those of them that are no folder one can open, in the list's order.
+    static std::vector<std::string> CarpetasQueFaltan(const std::string& lista);
 
     // The configuration file, in the working directory, and its longest line
     // without the newline.

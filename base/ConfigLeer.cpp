@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <string>
+#include <system_error>
 
 #include "base/Config.h"
 #include "base/Consola.h"
@@ -50,26 +52,15 @@ std::string Minusculas(std::string texto) {
 }
 
 // A text of the file as a message quotes it: on one line, of bounded length.
-std::string Cita(const std::string& texto) {
-    constexpr size_t largo = 40;
+std::string Cita(const std::string& texto, size_t largo = 40) {
     std::string cita;
     for (char c : texto.substr(0, largo))
         cita += static_cast<unsigned char>(c) < ' ' || c == '\x7f' ? '?' : c;
     return texto.size() > largo ? cita + "..." : cita;
 }
 
-// A whole word that is a decimal integer with an optional sign, held within
-// 32 bits (a longer number saturates, and so lies outside every range).
-bool NumeroEntero(const std::string& texto, int32_t& valor) {
-    size_t i = 0;
-    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) ++i;
-    if (i == texto.size()) return false;
-    for (; i < texto.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(texto[i]))) return false;
-    return CConfig::LeerEntero(texto, valor);
-}
-
-enum class TipoClave { NUMERO, MARCA, TEXTO, VARIANTE };
+// CARPETAS: a text, a list of folders that should exist.
+enum class TipoClave { NUMERO, MARCA, TEXTO, CARPETAS, VARIANTE };
 
 // One key of the file: its name (compared without regard to case), what a
 // value may be, the setting in force as the file writes it, and the setter of
@@ -94,7 +85,7 @@ void Pieza(int16_t& destino, int32_t valor) {
 constexpr const char* kVariantes[] = {"normal", "frc", "nocastle"};
 
 constexpr TipoClave NUMERO = TipoClave::NUMERO, MARCA = TipoClave::MARCA, TEXTO = TipoClave::TEXTO,
-                    VARIANTE = TipoClave::VARIANTE;
+                    CARPETAS = TipoClave::CARPETAS, VARIANTE = TipoClave::VARIANTE;
 constexpr const char* MB = "MB";
 constexpr const char* CENTIPEONES = "centipawns";
 constexpr const char* CENTESIMAS = "hundredths of a ply";
@@ -154,7 +145,7 @@ const Clave kClaves[] = {
     {"LogFolder", TEXTO, 0, 0, nullptr, "read, but the logs go to the working directory",
      [] { return CConfig::carpetaLog; }, nullptr, nullptr,
      [](const std::string& v) { CConfig::carpetaLog = v; }},
-    {"EGTBDir", TEXTO, 0, 0, nullptr,
+    {"EGTBDir", CARPETAS, 0, 0, nullptr,
      "tablebase folders, separated by `,` or `;` (empty: the working directory)",
      [] { return CConfig::dirEGTB; }, nullptr, nullptr,
      [](const std::string& v) { CConfig::dirEGTB = v; }},
@@ -224,7 +215,7 @@ bool Aplicar(const Clave& k, const std::string& valor, std::string& motivo) {
     switch (k.tipo) {
         case TipoClave::NUMERO: {
             int32_t v = 0;
-            if (!NumeroEntero(valor, v)) {
+            if (!CConfig::LeerEntero(valor, v)) {
                 motivo = "'" + Cita(valor) + "' is no whole number";
                 return false;
             }
@@ -237,15 +228,16 @@ bool Aplicar(const Clave& k, const std::string& valor, std::string& motivo) {
             return true;
         }
         case TipoClave::MARCA: {
-            const std::string v = Minusculas(valor);
-            if (v != "true" && v != "false") {
+            bool v = false;
+            if (!CConfig::LeerMarca(valor, v)) {
                 motivo = "'" + Cita(valor) + "' is neither true nor false";
                 return false;
             }
-            k.fijarMarca(v == "true");
+            k.fijarMarca(v);
             return true;
         }
         case TipoClave::TEXTO:
+        case TipoClave::CARPETAS:
             k.fijarTexto(valor);
             return true;
         case TipoClave::VARIANTE: {
@@ -284,11 +276,39 @@ bool CConfig::LeerEntero(const std::string& texto, int32_t& valor) {
     int64_t v = 0;
     for (; i < texto.size() && std::isdigit(static_cast<unsigned char>(texto[i])); ++i)
         v = std::min(v * 10 + (texto[i] - '0'), tope);
-    if (i == primera) return false;
+    if (i == primera || i != texto.size()) return false;
     v = negativo ? -v : v;
     valor = static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
                                                      std::numeric_limits<int32_t>::max()));
     return true;
+}
+
+bool CConfig::LeerMarca(const std::string& texto, bool& valor) {
+    const std::string v = Minusculas(texto);
+    if (v != "true" && v != "false") return false;
+    valor = v == "true";
+    return true;
+}
+
+std::vector<std::string> CConfig::PartirCarpetas(const std::string& lista) {
+    std::vector<std::string> carpetas(1);
+    for (char c : lista) {
+        if (c == ',' || c == ';')
+            carpetas.emplace_back();
+        else
+            carpetas.back() += c;
+    }
+    carpetas.erase(std::remove(carpetas.begin(), carpetas.end(), std::string()), carpetas.end());
+    return carpetas;
+}
+
+std::vector<std::string> CConfig::CarpetasQueFaltan(const std::string& lista) {
+    std::vector<std::string> faltan;
+    for (const std::string& carpeta : PartirCarpetas(lista)) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(carpeta, error)) faltan.push_back(carpeta);
+    }
+    return faltan;
 }
 
 void CConfig::EscribirAvisos() {
@@ -311,6 +331,7 @@ std::vector<CConfig::CClaveArchivo> CConfig::ClavesArchivo() {
                 valores = "true, false";
                 break;
             case TipoClave::TEXTO:
+            case TipoClave::CARPETAS:
                 valores = "text";
                 break;
             case TipoClave::VARIANTE:
@@ -344,10 +365,17 @@ void CConfig::LeerLinea(const std::string& linea, int numero) {
         return;
     }
     std::string motivo;
-    if (valor.empty() && k->tipo != TipoClave::TEXTO)
+    const bool esTexto = k->tipo == TipoClave::TEXTO || k->tipo == TipoClave::CARPETAS;
+    if (valor.empty() && !esTexto) {
         motivo = "no value";
-    else if (Aplicar(*k, valor, motivo))
+    } else if (Aplicar(*k, valor, motivo)) {
+        // Taken, since the other folders may hold tables; but a mistyped one
+        // would otherwise go unnoticed until a tablebase position.
+        if (k->tipo == TipoClave::CARPETAS)
+            for (const std::string& carpeta : CarpetasQueFaltan(valor))
+                Avisar(Lugar(numero) + k->nombre + ": no folder '" + Cita(carpeta, 200) + "'\n");
         return;
+    }
     Avisar(Lugar(numero) + k->nombre + ": " + motivo + ", kept " + k->actual() + "\n");
 }
 
@@ -363,6 +391,8 @@ void CConfig::Leer() {
     int numero = 1;
     for (int c = std::getc(archivo);; c = std::getc(archivo)) {
         if (c == EOF || c == '\n') {
+            // Windows editors may begin a UTF-8 file with a byte-order mark.
+            if (numero == 1 && linea.compare(0, 3, "\xEF\xBB\xBF") == 0) linea.erase(0, 3);
             if (demasiadoLarga)
                 Avisar(Lugar(numero) + "longer than " + std::to_string(MAX_LINEA) +
                        " characters, skipped\n");

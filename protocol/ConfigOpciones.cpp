@@ -61,7 +61,13 @@ const COpcionUCI kOpciones[] = {
          CConfig::dirEGTB = v;
          tablasFinales.Iniciar(CConfig::dirEGTB, CConfig::maxTBCache);
      },
-     nullptr},
+     nullptr,
+     [](const S& v) {
+         std::vector<S> notas;
+         for (const S& carpeta : CConfig::CarpetasQueFaltan(v))
+             notas.push_back("no folder " + carpeta);
+         return notas;
+     }},
     {"NalimovCache", SPIN, static_cast<int32_t>(CConfig::TBCACHE_MB_MIN),
      static_cast<int32_t>(CConfig::TBCACHE_MB_MAX),
      [] { return std::to_string(CConfig::maxTBCache / MB_TBCACHE); },
@@ -188,16 +194,20 @@ std::string COpcionesUCI::Aplicar(const COpcionUCI& opcion, const std::string& v
     switch (opcion.tipo) {
         case TipoOpcion::SPIN: {
             int32_t v = 0;
-            if (!CConfig::LeerEntero(valor, v)) return "value " + valor + " is not a number";
+            if (!CConfig::LeerEntero(valor, v)) return "value " + valor + " is not a whole number";
             if (v < opcion.minimo || v > opcion.maximo)
                 return "value " + valor + " is out of range " + std::to_string(opcion.minimo) +
                        ".." + std::to_string(opcion.maximo);
             opcion.fijarNumero(v);
             break;
         }
-        case TipoOpcion::CHECK:
-            opcion.fijarMarca(valor == "true");
+        case TipoOpcion::CHECK: {
+            bool v = false;
+            if (!CConfig::LeerMarca(valor, v))
+                return "value " + valor + " is neither true nor false";
+            opcion.fijarMarca(v);
             break;
+        }
         case TipoOpcion::STRING:
             opcion.fijarTexto(valor);
             break;

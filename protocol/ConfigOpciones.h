@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 enum class TipoOpcion { SPIN, BUTTON, CHECK, STRING };
 
@@ -18,14 +19,17 @@ struct COpcionUCI {
     // The setting in force, as the list shows it after "default"; spin and check
     // rows return a number or "true"/"false". Empty for a button.
     std::string (*actual)();
-    // spin: a value in range; check: the value is "true" (compared exactly);
-    // string: the value. The row leaves the other two empty.
+    // spin: a value in range; check: the value read as "true" or "false" in
+    // any case; string: the value. The row leaves the other two empty.
     void (*fijarNumero)(int32_t valor);
     void (*fijarMarca)(bool valor);
     void (*fijarTexto)(const std::string& valor);
     // After every value a row takes (the reallocations); a button's action. May
     // be empty.
     void (*siempre)();
+    // What is worth saying about a value taken, one line each (the folders of a
+    // list that do not exist). May be empty.
+    std::vector<std::string> (*notas)(const std::string& valor) = nullptr;
 };
 
 class COpcionesUCI {
@@ -43,8 +47,9 @@ class COpcionesUCI {
     static std::string Linea(const COpcionUCI& opcion);
 
     // "setoption": the value as given, read by the row's type. A spin value
-    // without digits or out of range is refused and changes nothing, not even a
-    // table's size or contents. Returns why a value was refused, empty when
-    // it was taken.
+    // that is not a whole number or is out of range, or a check value other
+    // than true or false, is refused and changes nothing, not even a table's
+    // size or contents. Returns why a value was refused, empty when it was
+    // taken.
     static std::string Aplicar(const COpcionUCI& opcion, const std::string& valor);
 };

@@ -106,8 +106,8 @@ void CProtocoloUCI::CmdXboard(char**, const char*) {
 }
 
 void CProtocoloUCI::cmdSetOption(char** palabras, const char*) {
-    const std::string aviso = FijarOpcion(palabras);
-    if (!aviso.empty()) pConsola->Mostrar("info string %s\n", aviso.c_str());
+    for (const std::string& aviso : FijarOpcion(palabras))
+        pConsola->Mostrar("info string %s\n", aviso.c_str());
 }
 
 namespace {
@@ -131,23 +131,32 @@ std::string Unir(char**& p, bool hastaValue) {
 // Hash"); a string value is all the words after "value", any other value the
 // first of them. A line that cannot be carried out changes nothing and says why,
 // naming the option: a GUI shows the words to its user.
-std::string CProtocoloUCI::FijarOpcion(char** palabras) {
+std::vector<std::string> CProtocoloUCI::FijarOpcion(char** palabras) {
     if (palabras[1] == nullptr || std::strcmp(palabras[1], "name") != 0)
-        return "setoption needs: name <option> [value <value>]";
+        return {"setoption needs: name <option> [value <value>]"};
     char** p = palabras + 2;
     const std::string nombre = Unir(p, true);
-    if (nombre.empty()) return "setoption names no option";
+    if (nombre.empty()) return {"setoption names no option"};
     const COpcionUCI* opcion = COpcionesUCI::Buscar(nombre);
-    if (opcion == nullptr) return "no option named " + nombre;
-    if (opcion->tipo == TipoOpcion::BUTTON) return COpcionesUCI::Aplicar(*opcion, "");
+    if (opcion == nullptr) return {"no option named " + nombre};
+    if (opcion->tipo == TipoOpcion::BUTTON) {
+        const std::string motivo = COpcionesUCI::Aplicar(*opcion, "");
+        if (motivo.empty()) return {};
+        return {motivo};
+    }
     std::string valor;
     if (*p != nullptr) valor = Unir(++p, false);
     if (opcion->tipo != TipoOpcion::STRING) {
-        if (valor.empty()) return std::string(opcion->nombre) + ": no value given";
+        if (valor.empty()) return {std::string(opcion->nombre) + ": no value given"};
         valor.resize(std::min(valor.find(' '), valor.size()));
     }
     const std::string motivo = COpcionesUCI::Aplicar(*opcion, valor);
-    return motivo.empty() ? motivo : std::string(opcion->nombre) + ": " + motivo + ", not changed";
+    if (!motivo.empty()) return {std::string(opcion->nombre) + ": " + motivo + ", not changed"};
+    std::vector<std::string> avisos;
+    if (opcion->notas != nullptr)
+        for (const std::string& nota : opcion->notas(valor))
+            avisos.push_back(std::string(opcion->nombre) + ": " + nota);
+    return avisos;
 }
 
 void CProtocoloUCI::cmdPosition(char** palabras, const char*) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board/Posicion.h"
 #include "protocol/Protocolo.h"
@@ -30,10 +31,11 @@ class CProtocoloUCI : public CProtocolo {
     // What the commands above do before any answer, driver-free so that the
     // tests can call them: set up gPos from a "position" line; set the limits,
     // clocks and state of a "go" line; apply a "setoption" line, returning the
-    // words of its "info string" answer when it cannot (empty when it could).
+    // words of its "info string" answer, a line each: why it cannot, or what is
+    // worth knowing about a value taken (none for most lines carried out).
     static void FijarPosicion(char** palabras);
     static void FijarLimitesGo(char** palabras);
-    static std::string FijarOpcion(char** palabras);
+    static std::vector<std::string> FijarOpcion(char** palabras);
 
     // A move as the answer names it: its coordinates, "0000" for none.
     static std::string TextoRespuesta(CMove m);

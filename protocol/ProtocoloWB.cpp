@@ -2,7 +2,8 @@
 // each search state, and the commands that only set a flag or print.
 #include "protocol/ProtocoloWB.h"
 
-#include <cerrno>
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 
@@ -91,14 +92,49 @@ CProtocoloWB::Accion AccionEnEstado(const CProtocoloWB::CComandoWB& c, int estad
     }
 }
 
+// Past the digits at `p`, and with `fraccion` past a point and more digits;
+// null when there is not one digit.
+const char* SaltarDecimal(const char* p, bool fraccion) {
+    const char* inicio = p;
+    while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
+    size_t digitos = static_cast<size_t>(p - inicio);
+    if (fraccion && *p == '.') {
+        const char* decimales = ++p;
+        while (std::isdigit(static_cast<unsigned char>(*p))) ++p;
+        digitos += static_cast<size_t>(p - decimales);
+    }
+    return digitos > 0 ? p : nullptr;
+}
+
+// The whole word a number; an exponent, "inf" or "nan" is none (xboard sends
+// none of them).
+bool EsNumeroWB(const char* texto, bool fraccion) {
+    if (texto == nullptr) return false;
+    const char* p = texto + (*texto == '+' || *texto == '-');
+    p = SaltarDecimal(p, fraccion);
+    return p != nullptr && *p == '\0';
+}
+
 }  // namespace
 
-int ArgumentoEnteroWB(const char* texto) {
-    errno = 0;
-    const long valor = std::strtol(texto, nullptr, 10);
-    if (valor > INT_MAX) return INT_MAX;
-    if (valor < INT_MIN) return INT_MIN;
-    return static_cast<int>(valor);
+bool ArgumentoEnteroWB(const char* texto, int& valor) {
+    if (!EsNumeroWB(texto, false)) return false;
+    // strtoll saturates at its own bounds, then the int's.
+    valor =
+        static_cast<int>(std::clamp<long long>(std::strtoll(texto, nullptr, 10), INT_MIN, INT_MAX));
+    return true;
+}
+
+bool ArgumentoRealWB(const char* texto, double& valor) {
+    if (!EsNumeroWB(texto, true)) return false;
+    valor = std::strtod(texto, nullptr);
+    return true;
+}
+
+bool TieneArgumentos(char** palabras, int n) {
+    for (int i = 1; i <= n; ++i)
+        if (palabras[i] == nullptr || palabras[i][0] == '\0') return false;
+    return true;
 }
 
 CProtocoloWB::CProtocoloWB(CConsola* consola) : CProtocolo(consola) {
@@ -145,7 +181,7 @@ void CProtocoloWB::ProcesarEntrada(const char* linea) {
             (this->*c->manejador)(palabras, linea);
             break;
         case ERROR_LINEA:
-            pConsola->Mostrar("Error (Unknown command): %s\n", linea);
+            LineaInutil(linea);
             break;
         case DESCARTA:
             break;
@@ -158,6 +194,10 @@ void CProtocoloWB::ProcesarEntrada(const char* linea) {
             break;
     }
     pConsola->LimpiarTablaCadenas(palabras);
+}
+
+void CProtocoloWB::LineaInutil(const char* linea) {
+    pConsola->Mostrar("Error (Unknown command): %s\n", linea);
 }
 
 bool CProtocoloWB::PonderTerminando() const {
@@ -177,9 +217,12 @@ void CProtocoloWB::CmdUci(char**, const char*) {
     PedirProtocolo(CConsola::PROTOCOLO_UCI);
 }
 
-void CProtocoloWB::CmdProtover(char** palabras, const char*) {
-    if (palabras[1] == nullptr) return;
-    versionProtocolo = ArgumentoEnteroWB(palabras[1]);
+void CProtocoloWB::CmdProtover(char** palabras, const char* linea) {
+    if (!TieneArgumentos(palabras, 1)) return;
+    if (!ArgumentoEnteroWB(palabras[1], versionProtocolo)) {
+        LineaInutil(linea);
+        return;
+    }
     if (versionProtocolo != 2) return;
     pConsola->Mostrar(
         "feature ping=1 setboard=1 usermove=1 draw=0 ics=1 name=1 sigint=0 sigterm=0 "
@@ -235,9 +278,14 @@ void CProtocoloWB::CmdBoard(char**, const char*) {
     gPos.MostrarTablero();
 }
 
-void CProtocoloWB::CmdPerft(char** palabras, const char*) {
-    if (palabras[1] == nullptr) return;
-    busqueda.CalcularPerft(gPos, ArgumentoEnteroWB(palabras[1]));
+void CProtocoloWB::CmdPerft(char** palabras, const char* linea) {
+    if (!TieneArgumentos(palabras, 1)) return;
+    int profundidad = 0;
+    if (!ArgumentoEnteroWB(palabras[1], profundidad)) {
+        LineaInutil(linea);
+        return;
+    }
+    busqueda.CalcularPerft(gPos, profundidad);
 }
 
 void CProtocoloWB::CmdPing(char** palabras, const char*) {

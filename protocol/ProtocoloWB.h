@@ -58,6 +58,9 @@ class CProtocoloWB : public CProtocolo {
     // Whether a ponder search is already on its way out: every later line then
     // waits its turn behind the one that ended it.
     bool PonderTerminando() const;
+    // The answer to a line that cannot be carried out (unknown, or a number
+    // argument that is none); the line is quoted as received.
+    void LineaInutil(const char* linea);
 
     // --- set-up and flags (ProtocoloWB.cpp)
     void CmdUci(char** palabras, const char* linea);
@@ -123,6 +126,13 @@ class CProtocoloWB : public CProtocolo {
     bool hayLlegadaJugada = false;
 };
 
-// A number argument as xboard sends it: decimal from the start of the word, out
-// of range saturating, no number 0.
-int ArgumentoEnteroWB(const char* texto);
+// A number argument as xboard sends it: the whole word a decimal number with an
+// optional sign, a whole one or one that may have a fraction ("0.5"). False,
+// with `valor` unchanged, for any other word, an empty one or none (null). A
+// whole number beyond an int saturates; a real beyond a double reads as an
+// infinity, for the field it goes into to clamp.
+bool ArgumentoEnteroWB(const char* texto, int& valor);
+bool ArgumentoRealWB(const char* texto, double& valor);
+// Whether words 1 to n of a command are there: a command without its arguments
+// is dropped. The empty word a line ending in a blank gives is none.
+bool TieneArgumentos(char** palabras, int n);

@@ -131,7 +131,7 @@ void CProtocoloWB::CmdAnalyze(char**, const char*) {
 // makes the engine play.
 void CProtocoloWB::CmdExit(char**, const char* linea) {
     if (!modoAnalisis) {
-        pConsola->Mostrar("Error (Unknown command): %s\n", linea);
+        LineaInutil(linea);
         return;
     }
     if (busqueda.estado == CBusqueda::ESTADO_ANALISIS) busqueda.abortar = true;

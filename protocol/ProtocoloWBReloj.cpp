@@ -1,6 +1,8 @@
 // The WinBoard driver's clocks and limits: "level", "st", "sd", "time", "otim".
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "protocol/ProtocoloWB.h"
 #include "search/Busqueda.h"
@@ -14,17 +16,25 @@ namespace {
 constexpr double MARGEN_ST_CS = 20;
 constexpr double MARGEN_ST_PARTE = 0.02;
 
-// A number that may carry a fraction ("level 0 2 0.5"); no number reads 0.
-double Real(const char* texto) {
-    return std::strtod(texto, nullptr);
-}
-
-// A base time as "level" sends it, minutes or minutes:seconds, in centiseconds.
-double BaseCentisegundos(const char* texto) {
-    char* fin = nullptr;
-    double cs = std::strtol(texto, &fin, 10) * 6000.0;
-    if (*fin == ':') cs += std::strtod(fin + 1, nullptr) * 100.0;
-    return cs;
+// A base time as "level" sends it, minutes (5, 0.5) or minutes:seconds (0:30,
+// 5:30.5), in centiseconds; false for any other word.
+bool BaseCentisegundos(const char* texto, double& cs) {
+    if (texto == nullptr) return false;
+    const char* dosPuntos = std::strchr(texto, ':');
+    if (dosPuntos == nullptr) {
+        double minutos = 0;
+        if (!ArgumentoRealWB(texto, minutos)) return false;
+        cs = minutos * 6000.0;
+        return true;
+    }
+    int minutos = 0;
+    double segundos = 0;
+    const bool conSigno = dosPuntos[1] == '+' || dosPuntos[1] == '-';
+    if (conSigno || !ArgumentoEnteroWB(std::string(texto, dosPuntos).c_str(), minutos) ||
+        !ArgumentoRealWB(dosPuntos + 1, segundos))
+        return false;
+    cs = minutos * 6000.0 + segundos * 100.0;
+    return true;
 }
 
 // The base clocks of a control the setter has just chosen, which takes whole
@@ -38,15 +48,22 @@ void FijarBase(double cs) {
 }  // namespace
 
 // "level MPS BASE INC" plays by the clock: moves per period when MPS is not 0,
-// else base plus increment, else the whole game in the base time.
-void CProtocoloWB::CmdLevel(char** palabras, const char*) {
-    if (palabras[1] == nullptr || palabras[2] == nullptr || palabras[3] == nullptr) return;
-    const int movimientos = ArgumentoEnteroWB(palabras[1]);
-    const double base = BaseCentisegundos(palabras[2]);
-    const uint32_t incremento = CControlTiempo::Centisegundos(Real(palabras[3]) * 100.0);
+// else base plus increment, else the whole game in the base time. A negative
+// number reads 0; a line whose three words are not all numbers changes nothing.
+// Every command here answers the error line for a word that is no number.
+void CProtocoloWB::CmdLevel(char** palabras, const char* linea) {
+    if (!TieneArgumentos(palabras, 3)) return;
+    int movimientos = 0;
+    double base = 0, segundos = 0;
+    if (!ArgumentoEnteroWB(palabras[1], movimientos) || !BaseCentisegundos(palabras[2], base) ||
+        !ArgumentoRealWB(palabras[3], segundos)) {
+        LineaInutil(linea);
+        return;
+    }
+    const uint32_t incremento = CControlTiempo::Centisegundos(segundos * 100.0);
     busqueda.nodosMax = 0;
     busqueda.profundidadMax = CBusqueda::PROF_RELOJ;
-    if (movimientos != 0) {
+    if (movimientos > 0) {
         controlTiempo.SetCTTorneo(movimientos, 0);
     } else if (incremento != 0) {
         controlTiempo.SetCTInc(0, 0);
@@ -59,9 +76,15 @@ void CProtocoloWB::CmdLevel(char** palabras, const char*) {
 
 // A fixed time per move, ended early enough that the move reaches the GUI
 // within it.
-void CProtocoloWB::CmdSt(char** palabras, const char*) {
-    if (palabras[1] == nullptr) return;
-    const double pedido = Real(palabras[1]) * 100.0;
+void CProtocoloWB::CmdSt(char** palabras, const char* linea) {
+    if (!TieneArgumentos(palabras, 1)) return;
+    double segundos = 0;
+    if (!ArgumentoRealWB(palabras[1], segundos)) {
+        LineaInutil(linea);
+        return;
+    }
+    // Bounded first: a time beyond a double would leave the margin infinite too.
+    const double pedido = std::clamp(segundos * 100.0, 0.0, static_cast<double>(INT32_MAX));
     const double margen = MARGEN_ST_CS + pedido * MARGEN_ST_PARTE;
     busqueda.nodosMax = 0;
     busqueda.profundidadMax = CBusqueda::PROF_RELOJ;
@@ -70,19 +93,34 @@ void CProtocoloWB::CmdSt(char** palabras, const char*) {
 }
 
 // A depth cap; the clock in force still ends the think sooner when it must.
-void CProtocoloWB::CmdSd(char** palabras, const char*) {
-    if (palabras[1] == nullptr) return;
+void CProtocoloWB::CmdSd(char** palabras, const char* linea) {
+    if (!TieneArgumentos(palabras, 1)) return;
+    int profundidad = 0;
+    if (!ArgumentoEnteroWB(palabras[1], profundidad)) {
+        LineaInutil(linea);
+        return;
+    }
     busqueda.nodosMax = 0;
-    busqueda.profundidadMax = CBusqueda::IteracionesLimite(ArgumentoEnteroWB(palabras[1]));
+    busqueda.profundidadMax = CBusqueda::IteracionesLimite(profundidad);
 }
 
 // Clocks in centiseconds; one below zero (a flag has fallen) reads 0.
-void CProtocoloWB::CmdTime(char** palabras, const char*) {
-    if (palabras[1] == nullptr) return;
-    controlTiempo.SetTiempoRestante(ArgumentoEnteroWB(palabras[1]));
+void CProtocoloWB::CmdTime(char** palabras, const char* linea) {
+    if (!TieneArgumentos(palabras, 1)) return;
+    double centisegundos = 0;
+    if (!ArgumentoRealWB(palabras[1], centisegundos)) {
+        LineaInutil(linea);
+        return;
+    }
+    controlTiempo.SetTiempoRestante(centisegundos);
 }
 
-void CProtocoloWB::CmdOtim(char** palabras, const char*) {
-    if (palabras[1] == nullptr) return;
-    controlTiempo.SetTiempoOponente(ArgumentoEnteroWB(palabras[1]));
+void CProtocoloWB::CmdOtim(char** palabras, const char* linea) {
+    if (!TieneArgumentos(palabras, 1)) return;
+    double centisegundos = 0;
+    if (!ArgumentoRealWB(palabras[1], centisegundos)) {
+        LineaInutil(linea);
+        return;
+    }
+    controlTiempo.SetTiempoOponente(centisegundos);
 }

@@ -181,9 +181,9 @@ void CBusqueda::AsignarTiempo() {
         controlTiempo.movsRestantes = 0;
     controlTiempo.tiempoAsignado = controlTiempo.AsignarTiempo();
     if (estado != ESTADO_PONDER)
-        consola->Mostrar("## (Think) Left time: %d Thinking time: %d\n",
-                         static_cast<int>(controlTiempo.tiempoRestante),
-                         static_cast<int>(controlTiempo.tiempoAsignado));
+        consola->Mostrar("## (Think) Left time: %u Thinking time: %u\n",
+                         static_cast<unsigned>(controlTiempo.tiempoRestante),
+                         static_cast<unsigned>(controlTiempo.tiempoAsignado));
 }
 
 // History, killers and root node counts carry over from one iteration to the

@@ -29,6 +29,11 @@ class CControlTiempo {
     static constexpr uint32_t MODO_FINISH = 3;  // whole game
     static constexpr uint32_t MODO_FIJO = 4;    // fixed time per move
 
+    // The most moves a period of SetCTTorneo holds: more than any game lasts
+    // (the 75-move rule ends one within about 8850 moves), so a larger count
+    // is the same control, and the clock over it still gives each move time.
+    static constexpr int MAX_MOVS_CONTROL = 10000;
+
     // All times in centiseconds.
     uint32_t modo;
     uint32_t tiempoAsignado;  // budget of the current move; 0 = no limit

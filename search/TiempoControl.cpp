@@ -45,7 +45,7 @@ void CControlTiempo::Resetear() {
 void CControlTiempo::SetCTTorneo(int movimientos, int minutos) {
     Limpiar();
     modo = MODO_TORNEO;
-    movsPorControl = static_cast<uint32_t>(std::max(movimientos, 0));
+    movsPorControl = static_cast<uint32_t>(std::clamp(movimientos, 0, MAX_MOVS_CONTROL));
     tiempoRestante = tiempoOponente = tiempoBase = tiempoBaseOponente = Minutos(minutos);
 }
 

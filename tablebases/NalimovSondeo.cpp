@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/Config.h"
 #include "tablebases/NalimovSondeoTablas.h"
 
 COperacionesSondeo sondeo = SONDEO_GAVIOTA;
@@ -62,15 +63,9 @@ void BuscarArchivos(const std::string& directorio, std::vector<CArchivoTb>& enco
     }
 }
 
+// The folders of the list; none named is the working directory.
 std::vector<std::string> PartirLista(const char* lista) {
-    std::vector<std::string> partes(1);
-    for (const char* p = lista; p != nullptr && *p != '\0'; p++) {
-        if (*p == ',' || *p == ';')
-            partes.emplace_back();
-        else
-            partes.back() += *p;
-    }
-    partes.erase(std::remove(partes.begin(), partes.end(), std::string()), partes.end());
+    std::vector<std::string> partes = CConfig::PartirCarpetas(lista != nullptr ? lista : "");
     if (partes.empty()) partes.push_back(".");
     return partes;
 }

@@ -239,6 +239,9 @@ TEST_F(Config, LineaNoTomadaLoDice) {
         {"Variant: atomic", "zelvar.ini:7: Variant: 'atomic' is no variant, kept normal\n"},
         {"Hashsize: 64", "zelvar.ini:7: unknown key 'Hashsize', skipped\n"},
         {"HashMB 64", "zelvar.ini:7: HashMB: no ':' after the key, skipped\n"},
+        // Taken, but a folder that does not exist is named (each of a list).
+        {"EGTBDir: /nonexistent/a;.", "zelvar.ini:7: EGTBDir: no folder '/nonexistent/a'\n"},
+        {"EGTBDir: .,/tmp,/nonexistent/b;", "zelvar.ini:7: EGTBDir: no folder '/nonexistent/b'\n"},
         {"HashMB: \x01\x1b" + std::string(60, 'x'),
          "zelvar.ini:7: HashMB: '??xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...' is no whole number, "
          "kept 1\n"},
@@ -257,7 +260,8 @@ TEST_F(Config, LineaNoTomadaLoDice) {
     }
     // Lines that say nothing say nothing.
     testing::internal::CaptureStderr();
-    for (const char* linea : {"", "   ", "; comment", "# comment", "[Zelvar]", "HashMB: 8"})
+    for (const char* linea : {"", "   ", "; comment", "# comment", "[Zelvar]", "HashMB: 8",
+                              "EGTBDir:", "EGTBDir: ;,", "EGTBDir: /tmp;."})
         CConfig::LeerLinea(linea, 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     guardados_();
@@ -338,6 +342,7 @@ TEST_F(ConfigArchivo, ArchivoDePruebaDeExtremoAExtremo) {
     testing::internal::CaptureStderr();
     CConfig::Leer();
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "zelvar.ini:9: EGTBDir: no folder '/Tablas/Nalimov'\n"
               "zelvar.ini:18: HashMB: no ':' after the key, skipped\n"
               "zelvar.ini:26: unknown key 'KeyAlone', skipped\n"
               "zelvar.ini:28: HashMB: 99999 is outside 1-1024, kept 2\n"
@@ -408,6 +413,31 @@ TEST_F(ConfigArchivo, LineaDemasiadoLargaDejaUnaLineaEnElLog) {
 TEST_F(ConfigArchivo, SinArchivoNadaCambia) {
     CConfig::Leer();
     for (const auto& [nombre, leer] : Ajustes()) EXPECT_EQ(leer(), antes_[nombre]) << nombre;
+}
+
+// Windows editors begin a UTF-8 file with a byte-order mark: the first key is
+// read as written. Only at the file's start is it one.
+TEST_F(ConfigArchivo, MarcaDeOrdenDeBytesAlPrincipio) {
+    const struct {
+        std::string contenido;
+        const char* hash;
+        const char* avisos;
+    } casos[] = {
+        {"\xEF\xBB\xBFHashMB: 4\r\nPHashMB: 2\r\n", "4", ""},
+        {"\xEF\xBB\xBF", "1", ""},
+        {"\xEF\xBB\xBF; comment\nHashMB: 8", "8", ""},
+        {"PHashMB: 2\n\xEF\xBB\xBFHashMB: 4\n", "1",
+         "zelvar.ini:2: unknown key '\xEF\xBB\xBFHashMB', skipped\n"},
+    };
+    for (const auto& c : casos) {
+        guardados_();
+        Escribir(c.contenido);
+        testing::internal::CaptureStderr();
+        CConfig::Leer();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.avisos) << c.contenido;
+        EXPECT_EQ(Ajuste("maxHash"), c.hash) << c.contenido;
+    }
+    guardados_();
 }
 
 TEST_F(ConfigArchivo, ArchivoVacioYBytesRaros) {

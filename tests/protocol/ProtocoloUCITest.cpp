@@ -40,9 +40,13 @@ class Palabras {
 void Go(const std::string& linea) {
     CProtocoloUCI::FijarLimitesGo(Palabras(linea + "\n"));
 }
-// The words of the "info string" answer; empty when the line was carried out.
+// The words of the "info string" answer, its lines joined by newlines; empty
+// when the line was carried out without a word.
 std::string SetOption(const std::string& linea) {
-    return CProtocoloUCI::FijarOpcion(Palabras(linea + "\n"));
+    std::string texto;
+    for (const std::string& aviso : CProtocoloUCI::FijarOpcion(Palabras(linea + "\n")))
+        texto += (texto.empty() ? "" : "\n") + aviso;
+    return texto;
 }
 void Position(const std::string& linea) {
     CProtocoloUCI::FijarPosicion(Palabras(linea + "\n"));
@@ -242,11 +246,23 @@ TEST_F(Ajustes, SetOptionKeepsEveryRangeOnTheWholeNumber) {
         {"setoption name NalimovCache value 64", "NalimovCache", "64"},
         {"setoption name NalimovCache value 65", "NalimovCache", "64"},
         {"setoption name NalimovCache value 1", "NalimovCache", "1"},
-        // Checks: "true" exactly; anything else is false.
+        // Checks: "true" or "false" in any case; any other value changes nothing.
         {"setoption name UseLazyEval value true", "UseLazyEval", "true"},
-        {"setoption name UseLazyEval value True", "UseLazyEval", "false"},
+        {"setoption name UseLazyEval value False", "UseLazyEval", "false"},
+        {"setoption name UseLazyEval value True", "UseLazyEval", "true"},
+        {"setoption name UseLazyEval value 0", "UseLazyEval", "true"},
+        {"setoption name UseLazyEval value FALSE", "UseLazyEval", "false"},
+        {"setoption name UseLazyEval value 1", "UseLazyEval", "false"},
         {"setoption name OwnBook value false", "OwnBook", "false"},
+        {"setoption name OwnBook value TRUE", "OwnBook", "true"},
+        {"setoption name OwnBook value yes", "OwnBook", "true"},
         {"setoption name Ponder value false", "Ponder", "false"},
+        // A spin value is a whole word of digits: neither its start nor its
+        // whole part is taken.
+        {"setoption name CheckExtension value 150", "CheckExtension", "150"},
+        {"setoption name CheckExtension value 12abc", "CheckExtension", "150"},
+        {"setoption name CheckExtension value 2.5", "CheckExtension", "150"},
+        {"setoption name CheckExtension value +50", "CheckExtension", "50"},
         // One setting under two names.
         {"setoption name UCI_Chess960 value true", "PlayFRC", "true"},
         {"setoption name PlayFRC value false", "UCI_Chess960", "false"},
@@ -330,15 +346,25 @@ TEST_F(Ajustes, SetOptionSaysWhyItChangesNothing) {
         {"setoption name Hash value 0", "Hash: value 0 is out of range 1..1024, not changed"},
         {"setoption name pawnvalue value -2001",
          "PawnValue: value -2001 is out of range -2000..2000, not changed"},
-        {"setoption name Hash value abc", "Hash: value abc is not a number, not changed"},
+        {"setoption name Hash value abc", "Hash: value abc is not a whole number, not changed"},
+        {"setoption name Hash value 12abc", "Hash: value 12abc is not a whole number, not changed"},
+        {"setoption name Hash value 2.5", "Hash: value 2.5 is not a whole number, not changed"},
+        {"setoption name OwnBook value 1",
+         "OwnBook: value 1 is neither true nor false, not changed"},
+        {"setoption name Ponder value maybe",
+         "Ponder: value maybe is neither true nor false, not changed"},
         {"setoption name Hash value", "Hash: no value given"},
         {"setoption name Hash", "Hash: no value given"},
         {"setoption name", "setoption names no option"},
         {"setoption Hash value 8", "setoption needs: name <option> [value <value>]"},
         {"setoption", "setoption needs: name <option> [value <value>]"},
-        // Checks and strings take any value.
-        {"setoption name ponder value maybe", ""},
+        // Checks in any case; strings take any value, but a tablebase folder
+        // that does not exist is named (an empty list is the working directory).
+        {"setoption name ponder value TRUE", ""},
         {"setoption name NalimovPath value", ""},
+        {"setoption name NalimovPath value /nonexistent/a;.,/nonexistent/b;;",
+         "NalimovPath: no folder /nonexistent/a\nNalimovPath: no folder /nonexistent/b"},
+        {"setoption name NalimovPath value .", ""},
     };
     for (const auto& c : casos) EXPECT_EQ(SetOption(c.linea), c.aviso) << c.linea;
     EXPECT_EQ(CConfig::maxHash, 48u);

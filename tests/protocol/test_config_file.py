@@ -3,6 +3,8 @@ around the colon, an equals sign, keys in any case, and the lines not taken
 (unknown key, value out of range or unreadable), each named on standard error
 and in the log with the file and line, never on standard output."""
 
+import os
+
 from enginedriver import run
 from wbcommon import WinBoardTest
 
@@ -45,6 +47,24 @@ class ConfigFile(WinBoardTest):
         self.assertEqual(e.wait(), 0, e.transcript())
         self.assertEqual(e.stderr().splitlines(), said, e.transcript())
         self.assertFalse([l for l in e.lines if "zelvar.ini" in l], e.transcript())
+
+    def test_a_byte_order_mark_is_skipped(self):
+        e = self.winboard({"zelvar.ini": b"\xef\xbb\xbfHashMB: 4\r\nCreateLog: true\r\n"})
+        self.ping(e)
+        self.wait_log(e, r"^## Allocated \d+ hash entries = %d bytes$" % (4 << 20))
+        self.quit_saying(e, [])
+
+    def test_a_tablebase_folder_that_does_not_exist_is_said(self):
+        real = [".", "/usr/share/gaviotatb/gtb4"]
+        e = self.start_with(["EGTBDir: /nonexistent/dir",
+                             "EGTBDir: /nonexistent/a;%s,/nonexistent/b;;" % ";".join(real),
+                             "EGTBDir:", "EGTBDir: .,"])
+        said = ["zelvar.ini:1: EGTBDir: no folder '/nonexistent/dir'",
+                "zelvar.ini:2: EGTBDir: no folder '/nonexistent/a'"]
+        if not os.path.isdir(real[1]):
+            said.append("zelvar.ini:2: EGTBDir: no folder '%s'" % real[1])
+        said.append("zelvar.ini:2: EGTBDir: no folder '/nonexistent/b'")
+        self.quit_saying(e, said)
 
     def test_a_faulty_line_is_said_without_a_log(self):
         e = self.start_with(["PHashMB: 65", "CreateLog: maybe"])

@@ -3,9 +3,12 @@ naming the option and the reason for a line that changes nothing; a refused
 hash size neither changes nor reallocates the table."""
 
 import glob
+import os
 
 from enginedriver import EngineTest, run
 from ucitools import options, uci
+
+GAVIOTA = "/usr/share/gaviotatb/gtb4"  # Debian's tables, when installed
 
 
 class SetOption(EngineTest):
@@ -37,7 +40,7 @@ class SetOption(EngineTest):
             ("setoption name hash value -4",
              "info string Hash: value -4 is out of range 1..1024, not changed"),
             ("setoption name NullMoveMin value lots",
-             "info string NullMoveMin: value lots is not a number, not changed"),
+             "info string NullMoveMin: value lots is not a whole number, not changed"),
             ("setoption name Hash", "info string Hash: no value given"),
             ("setoption Hash value 8",
              "info string setoption needs: name <option> [value <value>]"),
@@ -48,6 +51,53 @@ class SetOption(EngineTest):
         listed = options(e)
         self.assertEqual(listed["Hash"], "spin default 1 min 1 max 1024")
         self.assertEqual(listed["NullMoveMin"], "spin default 200 min 0 max 600")
+        e.send("quit")
+        self.assertExit(e, 0)
+
+    def test_check_values_in_any_case_and_whole_numbers_only(self):
+        # (line, its answer, the option and how the list then shows it)
+        rows = [
+            ("setoption name OwnBook value false", None, "OwnBook", "check default false"),
+            ("setoption name OwnBook value True", None, "OwnBook", "check default true"),
+            ("setoption name OwnBook value FALSE", None, "OwnBook", "check default false"),
+            ("setoption name OwnBook value TRUE", None, "OwnBook", "check default true"),
+            ("setoption name OwnBook value 0",
+             "info string OwnBook: value 0 is neither true nor false, not changed",
+             "OwnBook", "check default true"),
+            ("setoption name UseNullMove value 1",
+             "info string UseNullMove: value 1 is neither true nor false, not changed",
+             "UseNullMove", "check default true"),
+            ("setoption name Hash value 12", None, "Hash", "spin default 12 min 1 max 1024"),
+            ("setoption name Hash value 16abc",
+             "info string Hash: value 16abc is not a whole number, not changed",
+             "Hash", "spin default 12 min 1 max 1024"),
+            ("setoption name Hash value 2.5",
+             "info string Hash: value 2.5 is not a whole number, not changed",
+             "Hash", "spin default 12 min 1 max 1024"),
+        ]
+        e = uci(self.start())
+        for line, answer, name, shown in rows:
+            with self.subTest(line=line):
+                self.assertEqual(self.reply(e, line), [answer] if answer else [])
+                self.assertEqual(options(e)[name], shown)
+        e.send("quit")
+        self.assertExit(e, 0)
+
+    def test_a_tablebase_folder_that_does_not_exist_is_named(self):
+        e = uci(self.start())
+        rows = [
+            ("/nonexistent/dir", ["/nonexistent/dir"]),
+            ("/nonexistent/a;.,%s;;/nonexistent/b" % e.dir, ["/nonexistent/a", "/nonexistent/b"]),
+            ("", []),
+            (e.dir, []),
+        ]
+        if os.path.isdir(GAVIOTA):
+            rows.append((GAVIOTA + ";/nonexistent/c", ["/nonexistent/c"]))
+        for value, missing in rows:
+            with self.subTest(value=value):
+                self.assertEqual(self.reply(e, "setoption name NalimovPath value " + value),
+                                 ["info string NalimovPath: no folder " + m for m in missing])
+                self.assertEqual(options(e)["NalimovPath"], "string default " + value)
         e.send("quit")
         self.assertExit(e, 0)
 

@@ -37,6 +37,18 @@ class WinBoardTime(WinBoardTest):
             (["st 10"], None, lambda t: 900 <= t < 1000),
             (["sd 99"], 30000, 675),  # clamped to 40: by the clock
             (["level 0 1 0", "sd 20"], 6000, 100),  # a depth cap keeps the clock
+            (["level 0 5:30 0"], 33000, 1100),
+            (["level 0 1 0.5"], 6000, 150),
+            (["st 0.5"], None, lambda t: 0 < t < 50),
+            # Each field clamped to the most it holds: 10000 moves a period, a
+            # 32-bit clock; the move still has time.
+            (["level 99999999999 99999999999 99999999999"], 4294967295, 386547),
+            (["level 0 5 0", "time 99999999999"], 4294967295, 286331168),
+            # A line whose numbers are not all numbers changes nothing.
+            (["level 0 2 12", "level abc def ghi"], 12000, 1600),
+            (["level 0 2 12", "level 40 5x 0"], 12000, 1600),
+            (["level 0 2 12", "st abc"], 12000, 1600),
+            (["level 0 2 12", "time abc", "otim abc"], 12000, 1600),
         ]
         e = self.winboard()
         for lines, own, budget in rows:
@@ -48,6 +60,23 @@ class WinBoardTime(WinBoardTest):
                     self.assertTrue(budget(think), think)
                 else:
                     self.assertEqual(think, budget)
+        self.quit(e)
+
+    def test_a_word_that_is_no_number_gets_the_error_line(self):
+        refused = ["level abc def ghi", "level 40 abc 0", "level 40 5 abc", "level 40.5 5 0",
+                   "level 0 5:-30 0", "st abc", "st 12abc", "st 1e3",
+                   "sd abc", "sd 2.5", "time abc", "otim abc", "time 12abc", "otim nan",
+                   "protover abc", "perft abc", "perft 2x"]
+        taken = ["level 40 5 0", "level 0 5:30 0", "level 0 1 0.5", "level 0 0:30.5 1",
+                 "st 0.5", "st 10", "sd 4", "time -50", "otim 1000", "time 1.5"]
+        # Without their numbers, as other commands without their argument.
+        dropped = ["level 40 5", "st", "st ", "sd", "time", "otim"]
+        e = self.winboard()
+        e.send("force")
+        for line in refused + taken + dropped:
+            e.send(line)
+        said = self.ping(e)
+        self.assertEqual([l for l in said if l], ["Error (Unknown command): " + l for l in refused])
         self.quit(e)
 
     def test_sd_0_still_answers(self):

@@ -153,6 +153,12 @@ TEST(ControlTiempo, ValoresPorDefectoYSetters) {
     EXPECT_EQ(ct.tiempoRestante, std::numeric_limits<uint32_t>::max());
     ct.SetCTFinish(std::numeric_limits<int>::max());
     EXPECT_EQ(ct.tiempoBase, std::numeric_limits<uint32_t>::max());
+    // A period of more moves than a game lasts is the longest the field holds,
+    // and a move still gets a share of the clock worth the name.
+    ct.SetCTTorneo(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    EXPECT_EQ(ct.movsPorControl, static_cast<uint32_t>(CControlTiempo::MAX_MOVS_CONTROL));
+    ct.CalcularMovsSigCT(0);
+    EXPECT_GT(ct.AsignarTiempo(), 100000u);
     EXPECT_EQ(CControlTiempo::Centisegundos(std::numeric_limits<double>::quiet_NaN()), 0u);
 
     EXPECT_EQ(controlTiempo.modo, CControlTiempo::MODO_TORNEO)
