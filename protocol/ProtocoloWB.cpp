@@ -200,6 +200,20 @@ void CProtocoloWB::LineaInutil(const char* linea) {
     pConsola->Mostrar("Error (Unknown command): %s\n", linea);
 }
 
+bool CProtocoloWB::ArgumentoEntero(char** palabras, const char* linea, int& valor) {
+    if (!TieneArgumentos(palabras, 1)) return false;
+    if (ArgumentoEnteroWB(palabras[1], valor)) return true;
+    LineaInutil(linea);
+    return false;
+}
+
+bool CProtocoloWB::ArgumentoReal(char** palabras, const char* linea, double& valor) {
+    if (!TieneArgumentos(palabras, 1)) return false;
+    if (ArgumentoRealWB(palabras[1], valor)) return true;
+    LineaInutil(linea);
+    return false;
+}
+
 bool CProtocoloWB::PonderTerminando() const {
     return busqueda.abortar || !pendientes.empty() || strMovDuranteBusqueda[0] != '\0';
 }
@@ -218,11 +232,7 @@ void CProtocoloWB::CmdUci(char**, const char*) {
 }
 
 void CProtocoloWB::CmdProtover(char** palabras, const char* linea) {
-    if (!TieneArgumentos(palabras, 1)) return;
-    if (!ArgumentoEnteroWB(palabras[1], versionProtocolo)) {
-        LineaInutil(linea);
-        return;
-    }
+    if (!ArgumentoEntero(palabras, linea, versionProtocolo)) return;
     if (versionProtocolo != 2) return;
     pConsola->Mostrar(
         "feature ping=1 setboard=1 usermove=1 draw=0 ics=1 name=1 sigint=0 sigterm=0 "
@@ -279,12 +289,8 @@ void CProtocoloWB::CmdBoard(char**, const char*) {
 }
 
 void CProtocoloWB::CmdPerft(char** palabras, const char* linea) {
-    if (!TieneArgumentos(palabras, 1)) return;
     int profundidad = 0;
-    if (!ArgumentoEnteroWB(palabras[1], profundidad)) {
-        LineaInutil(linea);
-        return;
-    }
+    if (!ArgumentoEntero(palabras, linea, profundidad)) return;
     busqueda.CalcularPerft(gPos, profundidad);
 }
 

@@ -61,6 +61,10 @@ class CProtocoloWB : public CProtocolo {
     // The answer to a line that cannot be carried out (unknown, or a number
     // argument that is none); the line is quoted as received.
     void LineaInutil(const char* linea);
+    // A command's one number argument: false when it is missing (the line is
+    // dropped) or is no number (the line gets the error line).
+    bool ArgumentoEntero(char** palabras, const char* linea, int& valor);
+    bool ArgumentoReal(char** palabras, const char* linea, double& valor);
 
     // --- set-up and flags (ProtocoloWB.cpp)
     void CmdUci(char** palabras, const char* linea);

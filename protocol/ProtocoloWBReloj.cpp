@@ -77,12 +77,8 @@ void CProtocoloWB::CmdLevel(char** palabras, const char* linea) {
 // A fixed time per move, ended early enough that the move reaches the GUI
 // within it.
 void CProtocoloWB::CmdSt(char** palabras, const char* linea) {
-    if (!TieneArgumentos(palabras, 1)) return;
     double segundos = 0;
-    if (!ArgumentoRealWB(palabras[1], segundos)) {
-        LineaInutil(linea);
-        return;
-    }
+    if (!ArgumentoReal(palabras, linea, segundos)) return;
     // Bounded first: a time beyond a double would leave the margin infinite too.
     const double pedido = std::clamp(segundos * 100.0, 0.0, static_cast<double>(INT32_MAX));
     const double margen = MARGEN_ST_CS + pedido * MARGEN_ST_PARTE;
@@ -94,33 +90,21 @@ void CProtocoloWB::CmdSt(char** palabras, const char* linea) {
 
 // A depth cap; the clock in force still ends the think sooner when it must.
 void CProtocoloWB::CmdSd(char** palabras, const char* linea) {
-    if (!TieneArgumentos(palabras, 1)) return;
     int profundidad = 0;
-    if (!ArgumentoEnteroWB(palabras[1], profundidad)) {
-        LineaInutil(linea);
-        return;
-    }
+    if (!ArgumentoEntero(palabras, linea, profundidad)) return;
     busqueda.nodosMax = 0;
     busqueda.profundidadMax = CBusqueda::IteracionesLimite(profundidad);
 }
 
 // Clocks in centiseconds; one below zero (a flag has fallen) reads 0.
 void CProtocoloWB::CmdTime(char** palabras, const char* linea) {
-    if (!TieneArgumentos(palabras, 1)) return;
     double centisegundos = 0;
-    if (!ArgumentoRealWB(palabras[1], centisegundos)) {
-        LineaInutil(linea);
-        return;
-    }
+    if (!ArgumentoReal(palabras, linea, centisegundos)) return;
     controlTiempo.SetTiempoRestante(centisegundos);
 }
 
 void CProtocoloWB::CmdOtim(char** palabras, const char* linea) {
-    if (!TieneArgumentos(palabras, 1)) return;
     double centisegundos = 0;
-    if (!ArgumentoRealWB(palabras[1], centisegundos)) {
-        LineaInutil(linea);
-        return;
-    }
+    if (!ArgumentoReal(palabras, linea, centisegundos)) return;
     controlTiempo.SetTiempoOponente(centisegundos);
 }
