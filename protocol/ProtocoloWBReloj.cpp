@@ -84,8 +84,7 @@ void CProtocoloWB::CmdSt(char** palabras, const char* linea) {
     const double margen = MARGEN_ST_CS + pedido * MARGEN_ST_PARTE;
     busqueda.nodosMax = 0;
     busqueda.profundidadMax = CBusqueda::PROF_RELOJ;
-    controlTiempo.SetCTFijo(
-        static_cast<int>(std::min(std::max(pedido - margen, 1.0), static_cast<double>(INT32_MAX))));
+    controlTiempo.SetCTFijo(static_cast<int>(std::max(pedido - margen, 1.0)));
 }
 
 // A depth cap; the clock in force still ends the think sooner when it must.
