@@ -113,6 +113,9 @@ class CConfig {
     // without the newline.
     static constexpr const char* ARCHIVO = "zelvar.ini";
     static constexpr int MAX_LINEA = 4095;
+    // Drops the UTF-8 byte-order mark that Windows editors may begin a text file
+    // with from the file's first line: this file's, and an EPD suite's.
+    static void QuitarMarcaOrden(std::string& primeraLinea);
 
     // Reads the file on top of the settings in force. A missing file changes
     // nothing and says nothing; a line not taken as written (unknown key, value

@@ -379,6 +379,10 @@ void CConfig::LeerLinea(const std::string& linea, int numero) {
     Avisar(Lugar(numero) + k->nombre + ": " + motivo + ", kept " + k->actual() + "\n");
 }
 
+void CConfig::QuitarMarcaOrden(std::string& primeraLinea) {
+    if (primeraLinea.compare(0, 3, "\xEF\xBB\xBF") == 0) primeraLinea.erase(0, 3);
+}
+
 void CConfig::Leer() {
     std::FILE* archivo = std::fopen(ARCHIVO, "rb");
     if (archivo == nullptr) return;
@@ -391,8 +395,7 @@ void CConfig::Leer() {
     int numero = 1;
     for (int c = std::getc(archivo);; c = std::getc(archivo)) {
         if (c == EOF || c == '\n') {
-            // Windows editors may begin a UTF-8 file with a byte-order mark.
-            if (numero == 1 && linea.compare(0, 3, "\xEF\xBB\xBF") == 0) linea.erase(0, 3);
+            if (numero == 1) QuitarMarcaOrden(linea);
             if (demasiadoLarga)
                 Avisar(Lugar(numero) + "longer than " + std::to_string(MAX_LINEA) +
                        " characters, skipped\n");

@@ -88,7 +88,7 @@ void CProtocoloEx::CmdExtraEPDTest() {
     const auto inicioSuite = std::chrono::steady_clock::now();
     std::string linea;
     while (LeerLineaArchivo(suite, linea)) {
-        numeroLinea++;
+        if (++numeroLinea == 1) CConfig::QuitarMarcaOrden(linea);
         // A line that gives no position has been answered with the FEN errors; it
         // is neither searched nor counted, and its place in the file is named,
         // since the positions are numbered without it.

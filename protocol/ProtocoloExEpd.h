@@ -32,7 +32,8 @@ std::vector<COperacionEPD> LeerOperacionesEPD(const char* linea);
 
 // Whether the SAN text names the operand's move: equal as whole texts once
 // their check and mate signs are dropped, so "Nf3+" is "Nf3" and "e4" is not
-// "Re4".
+// "Re4". Castling may be written with zeros ("0-0", "0-0-0") and a promotion
+// without its "=" ("a8Q" is "a8=Q").
 bool MismoSAN(const std::string& san, const std::string& operando);
 
 // The solving rule on a SAN text: with a "bm" operation, the text names one of
@@ -58,6 +59,7 @@ void QuitarFinesDeLinea(std::string& texto);
 // included (it opens, but reads as nothing).
 FILE* AbrirArchivoLectura(const std::string& nombre);
 
-// Reads one whole line of a file, however long, without its line end. False at
-// the end of the file (or on a failed read) before any character.
+// Reads one whole line of a file, however long, without its line end, a tab
+// read as a blank (the FEN reader separates its fields by blanks only). False
+// at the end of the file (or on a failed read) before any character.
 bool LeerLineaArchivo(FILE* archivo, std::string& linea);

@@ -45,11 +45,18 @@ std::string LeerPalabra(const char*& p) {
     return std::string(inicio, p);
 }
 
-// A SAN text without the check and mate signs at its end.
-std::string SinSignos(const std::string& san) {
+// A SAN text as the solutions are compared: without the check and mate signs
+// at its end, castling with letters, a promotion without its "=". Suites also
+// write "0-0" and "a8Q"; the engine writes "O-O" and "a8=Q".
+std::string FormaComparable(const std::string& san) {
     size_t largo = san.size();
     while (largo > 0 && (san[largo - 1] == '+' || san[largo - 1] == '#')) largo--;
-    return san.substr(0, largo);
+    std::string texto = san.substr(0, largo);
+    if (texto == "0-0") return "O-O";
+    if (texto == "0-0-0") return "O-O-O";
+    // Only just before the last letter: a promotion's piece.
+    if (texto.size() >= 2 && texto[texto.size() - 2] == '=') texto.erase(texto.size() - 2, 1);
+    return texto;
 }
 
 }  // namespace
@@ -83,8 +90,8 @@ std::vector<COperacionEPD> LeerOperacionesEPD(const char* linea) {
 }
 
 bool MismoSAN(const std::string& san, const std::string& operando) {
-    const std::string a = SinSignos(san);
-    return !a.empty() && a == SinSignos(operando);
+    const std::string a = FormaComparable(san);
+    return !a.empty() && a == FormaComparable(operando);
 }
 
 bool ResuelveEPD(const char* linea, const std::string& san) {
@@ -142,5 +149,6 @@ bool LeerLineaArchivo(FILE* archivo, std::string& linea) {
     if (c == EOF) return false;
     for (; c != EOF && c != '\n'; c = std::getc(archivo)) linea.push_back(static_cast<char>(c));
     QuitarFinesDeLinea(linea);
+    std::replace(linea.begin(), linea.end(), '\t', ' ');
     return true;
 }

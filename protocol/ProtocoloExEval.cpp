@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/Config.h"
 #include "eval/Evaluacion.h"
 #include "protocol/ProtocoloEx.h"
 #include "protocol/ProtocoloExEpd.h"
@@ -42,6 +43,7 @@ void CProtocoloEx::CmdExtraEPDTestEval() {
         return leida;
     };
     while (LeerLineaPar(archivo, primera) && LeerLineaPar(archivo, segunda)) {
+        if (numeroLinea == 0) CConfig::QuitarMarcaOrden(primera);
         long eval1 = 0, eval2 = 0;
         const bool leida1 = evaluar(primera, eval1);
         if (!evaluar(segunda, eval2) || !leida1) continue;

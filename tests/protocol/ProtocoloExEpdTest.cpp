@@ -98,6 +98,27 @@ const CasoSolucion kSoluciones[] = {
     {"7k/8/8/8/R7/8/4P3/4K3 w - - am e4; id \"bm e3\";",    "e2e4", "e4",    false},
     {"7k/8/8/8/R7/8/4P3/4K3 w - - am e4; bm e3;",           "e2e4", "e4",    false},
     {"7k/8/8/8/R7/8/4P3/4K3 w - - bm e3; am e3;",           "e2e3", "e3",    true},
+    // Castling with zeros, a promotion without its "=", a sign on either side;
+    // a file letter, a capture or a piece on the square is no promotion.
+    {"4rkr1/4p1p1/8/8/8/8/8/4K2R w K - bm 0-0;",            "e1g1", "O-O#",   true},
+    {"4rkr1/4p1p1/8/8/8/8/8/4K2R w K - bm 0-0#;",           "e1g1", "O-O#",   true},
+    {"4rkr1/4p1p1/8/8/8/8/8/4K2R w K - bm O-O;",            "e1g1", "O-O#",   true},
+    {"4rkr1/4p1p1/8/8/8/8/8/4K2R w K - bm 0-0-0;",          "e1g1", "O-O#",   false},
+    {"4rkr1/4p1p1/8/8/8/8/8/4K2R w K - am 0-0;",            "e1g1", "O-O#",   false},
+    {"4k3/8/8/8/8/8/8/R3K2R w KQ - bm 0-0-0;",              "e1c1", "O-O-O",  true},
+    {"4k3/8/8/8/8/8/8/R3K2R w KQ - bm 0-0-0+;",             "e1c1", "O-O-O",  true},
+    {"4k3/8/8/8/8/8/8/R3K2R w KQ - bm 0-0-0;",              "e1g1", "O-O",    false},
+    {"8/P7/8/8/8/7k/8/7K w - - bm a8Q;",                    "a7a8q", "a8=Q",  true},
+    {"8/P7/8/8/8/7k/8/7K w - - bm a8=Q;",                   "a7a8q", "a8=Q",  true},
+    {"8/P7/8/8/8/7k/8/7K w - - bm a8Q;",                    "a7a8r", "a8=R",  false},
+    {"8/P7/8/8/8/7k/8/7K w - - am a8Q;",                    "a7a8q", "a8=Q",  false},
+    {"8/P7/8/8/8/7k/8/7K w - - bm a8;",                     "a7a8q", "a8=Q",  false},
+    {"7k/8/8/8/8/8/Q7/7K w - - bm a8Q;",                    "a2a8", "Qa8+",   false},
+    {"1n5k/P7/8/8/8/8/8/7K w - - bm axb8N;",                "a7b8n", "axb8=N", true},
+    {"1n5k/P7/8/8/8/8/8/7K w - - bm b8N;",                  "a7b8n", "axb8=N", false},
+    {"1n5k/P7/8/8/8/8/8/7K w - - bm a8N;",                  "a7b8n", "axb8=N", false},
+    {"7k/8/8/8/8/8/p7/7K b - - bm a1Q+;",                   "a2a1q", "a1=Q+", true},
+    {"7k/8/8/3pP3/8/8/8/4K3 w - d6 bm exd6;",               "e5d6", "exd6",   true},
     // Neither: never solved.
     {"7k/8/8/8/R7/8/4P3/4K3 w - - id \"e4\";",              "e2e4", "e4",    false},
     {"7k/8/8/8/R7/8/4P3/4K3 w - -",                         "e2e4", "e4",    false},
@@ -155,12 +176,15 @@ TEST(EpdSegundos, LeadingIntegerWithoutOverflow) {
 
 TEST(EpdLineas, WholeLinesWithoutLineEnds) {
     const std::string larga(10000, 'x');
-    const std::string texto = "one\r\n" + larga + "\n\n" + std::string("a\0b", 3) + "\nlast";
+    const std::string texto =
+        "one\r\n" + larga + "\n\n" + std::string("a\0b", 3) + "\nw\t-\t- bm\tKd2;\t\nlast";
     FILE* archivo = std::tmpfile();
     ASSERT_NE(archivo, nullptr);
     std::fwrite(texto.data(), 1, texto.size(), archivo);
     std::rewind(archivo);
-    const std::string esperadas[] = {"one", larga, "", std::string("a\0b", 3), "last"};
+    // A tab is read as a blank.
+    const std::string esperadas[] = {"one", larga, "", std::string("a\0b", 3), "w - - bm Kd2; ",
+                                     "last"};
     std::string linea;
     for (const std::string& esperada : esperadas) {
         ASSERT_TRUE(LeerLineaArchivo(archivo, linea));

@@ -285,6 +285,29 @@ class EpdTest(EngineTest):
         e.send("quit")
         self.assertExit(e, 0)
 
+    def test_suites_as_written_in_the_wild_are_read(self):
+        # A byte-order mark before the first line, tabs between the fields, and
+        # the solutions written "0-0" and "a8Q" (the engine writes O-O# and a8=Q).
+        lines = ["6k1/5ppp/8/8/8/8/8/R5K1 w - - bm Ra8#;",
+                 "6k1/5ppp/8/8/8/8/8/R5K1\tw\t-\t-\tbm\tRa8;",
+                 "4rkr1/4p1p1/8/8/8/8/8/4K2R w K - bm 0-0;",
+                 "8/P7/8/8/8/7k/8/7K w - - bm a8Q;"]
+        text = "\ufeff" + "".join(l + "\n" for l in lines)
+        e = self.start({"wild.epd": text.encode()})
+        self.start_suite(e, "wild.epd", 1)
+        console = self.finish_suite(e)
+        self.assertNotIn("FEN error", console)
+        self.assertIn("\nPosition N\ufffd 1:\n" + lines[0] + "\nSolution FOUND\n", console)
+        self.assertIn("\n" + lines[1].replace("\t", " ") + "\nSolution FOUND\n", console)
+        self.assertIn("Found positions            -> 4 (100.000000%)\n", console)
+        results = self.results(e, "wild-results.txt")
+        for san in ["O-O#", "a8=Q"]:
+            self.assertIn("\nZelvar's move: %s Eval: " % san, results)
+        with open(e.path("wild-notfound.epd")) as f:
+            self.assertEqual(f.read(), "")
+        e.send("quit")
+        self.assertExit(e, 0)
+
     def test_huge_time_is_clamped_and_end_of_input_at_a_prompt_ends(self):
         e = self.start({"s.epd": SUITE_LINES[3] + "\n"})
         self.start_suite(e, "s.epd", "9" * 40)

@@ -83,6 +83,18 @@ class EvalTest(EngineTest):
         e.send("quit")
         self.assertExit(e, 0)
 
+    def test_a_byte_order_mark_and_tabs_are_read(self):
+        good, twin = POSITIONS[1], mirror(POSITIONS[1])
+        text = "\ufeff" + good + "\n" + twin.replace(" ", "\t") + "\n"
+        e = self.start({"wild.epd": text.encode()})
+        e.send("evaltest")
+        e.send("wild.epd")
+        self.assertEqual(e.next_line(), "EPD Filename: " + good)
+        self.assertEqual(e.next_line(), twin)
+        self.assertRegex(e.next_line(), r"^Eval1: (-?\d+) - Eval2: \1 - GOOD$")
+        e.send("quit")
+        self.assertExit(e, 0)
+
     def test_unlike_pair_is_wrong_and_a_missing_file_is_named(self):
         e = self.start({"two.epd": POSITIONS[0] + "\n" + POSITIONS[2] + "\r\n"})
         e.send("evaltest")
