@@ -362,6 +362,9 @@ TEST_F(Ajustes, SetOptionSaysWhyItChangesNothing) {
         // that does not exist is named (an empty list is the working directory).
         {"setoption name ponder value TRUE", ""},
         {"setoption name NalimovPath value", ""},
+        {"setoption name NalimovPath value <empty>", ""},
+        {"setoption name NalimovPath value /nonexistent/a , . ;\t/nonexistent/b ",
+         "NalimovPath: no folder /nonexistent/a\nNalimovPath: no folder /nonexistent/b"},
         {"setoption name NalimovPath value /nonexistent/a;.,/nonexistent/b;;",
          "NalimovPath: no folder /nonexistent/a\nNalimovPath: no folder /nonexistent/b"},
         {"setoption name NalimovPath value .", ""},

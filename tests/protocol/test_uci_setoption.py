@@ -1,6 +1,7 @@
 """UCI setoption as a user types it: names in any case, and an "info string"
 naming the option and the reason for a line that changes nothing; a refused
-hash size neither changes nor reallocates the table."""
+hash size neither changes nor reallocates the table; the tablebase folders
+named are the ones the search reads."""
 
 import glob
 import os
@@ -85,19 +86,39 @@ class SetOption(EngineTest):
 
     def test_a_tablebase_folder_that_does_not_exist_is_named(self):
         e = uci(self.start())
+        # (value, the folders named, the value listed); blanks around a
+        # folder's name are no part of it, and "<empty>" is an empty string
         rows = [
-            ("/nonexistent/dir", ["/nonexistent/dir"]),
-            ("/nonexistent/a;.,%s;;/nonexistent/b" % e.dir, ["/nonexistent/a", "/nonexistent/b"]),
-            ("", []),
-            (e.dir, []),
+            ("/nonexistent/dir", ["/nonexistent/dir"], None),
+            ("/nonexistent/a;.,%s;;/nonexistent/b" % e.dir, ["/nonexistent/a", "/nonexistent/b"],
+             None),
+            ("/nonexistent/a ; %s , /nonexistent/b" % e.dir, ["/nonexistent/a", "/nonexistent/b"],
+             None),
+            ("", [], None),
+            (e.dir, [], None),
+            ("<empty>", [], ""),
         ]
         if os.path.isdir(GAVIOTA):
-            rows.append((GAVIOTA + ";/nonexistent/c", ["/nonexistent/c"]))
-        for value, missing in rows:
+            rows.append((GAVIOTA + ";/nonexistent/c", ["/nonexistent/c"], None))
+        for value, missing, shown in rows:
             with self.subTest(value=value):
                 self.assertEqual(self.reply(e, "setoption name NalimovPath value " + value),
                                  ["info string NalimovPath: no folder " + m for m in missing])
-                self.assertEqual(options(e)["NalimovPath"], "string default " + value)
+                self.assertEqual(options(e)["NalimovPath"],
+                                 "string default " + (value if shown is None else shown))
+        e.send("quit")
+        self.assertExit(e, 0)
+
+    def test_tablebase_folders_written_with_blanks_are_probed(self):
+        if not os.path.isdir(GAVIOTA):
+            self.skipTest("no Gaviota tables in " + GAVIOTA)
+        e = uci(self.start())
+        said = self.reply(e, "setoption name NalimovPath value /tmp ; " + GAVIOTA)
+        e.send("position fen 8/8/8/4k3/8/8/8/4KR2 w - - 0 1")
+        e.send("go depth 3")
+        e.expect(r"^bestmove ")
+        self.assertTrue([l for l in e.lines if " tbhits " in l], e.transcript())
+        self.assertEqual(said, [])
         e.send("quit")
         self.assertExit(e, 0)
 
