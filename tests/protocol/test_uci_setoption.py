@@ -1,11 +1,12 @@
 """UCI setoption as a user types it: names in any case, and an "info string"
 naming the option and the reason for a line that changes nothing; a refused
-hash size neither changes nor reallocates the table; the tablebase folders
-named are the ones the search reads."""
+hash size neither changes nor reallocates the table; the tablebase folders and
+the book file named are the ones the search reads."""
 
 import glob
 import os
 
+import book
 from enginedriver import EngineTest, run
 from ucitools import options, uci
 
@@ -119,6 +120,29 @@ class SetOption(EngineTest):
         e.expect(r"^bestmove ")
         self.assertTrue([l for l in e.lines if " tbhits " in l], e.transcript())
         self.assertEqual(said, [])
+        e.send("quit")
+        self.assertExit(e, 0)
+
+    def test_book_file_names_the_book_the_next_search_reads(self):
+        # Knight to a3 from the start: no search plays it.
+        e = uci(self.start())
+        book.write(e.path("na3.bin"),
+                   [("rnbqkbnr/pppppppp/8/8/8/N7/PPPPPPPP/R1BQKBNR b KQkq - 1 1", 10, 0, 0, 0)])
+        rows = [
+            ("na3.bin", [], "na3.bin"),
+            ("nosuch.bin", ["info string BookFile: value nosuch.bin cannot be opened "
+                            "(No such file or directory), not changed"], "na3.bin"),
+            (".", ["info string BookFile: value . is a folder, not changed"], "na3.bin"),
+            ("<empty>", ["info string BookFile: no file given, not changed"], "na3.bin"),
+        ]
+        for value, answer, shown in rows:
+            with self.subTest(value=value):
+                said = self.reply(e, "setoption name BookFile value " + value)
+                e.send("position startpos")
+                e.send("go depth 3")
+                self.assertEqual(e.expect(r"^bestmove ").string.split()[1], "b1a3")
+                self.assertEqual(said, answer)
+                self.assertEqual(options(e)["BookFile"], "string default " + shown)
         e.send("quit")
         self.assertExit(e, 0)
 
