@@ -103,8 +103,9 @@ class CConfig {
     // unchanged, for anything else.
     static bool LeerMarca(const std::string& texto, bool& valor);
 
-    // The folders of a tablebase list, separated by "," or ";", as written;
-    // empty ones left out (a list without any means the working directory).
+    // The folders of a tablebase list, separated by "," or ";", each without
+    // the blanks (spaces, tabs) around it; empty ones left out (a list without
+    // any means the working directory).
     static std::vector<std::string> PartirCarpetas(const std::string& lista);
     // Those of them that are no folder one can open, in the list's order.
     static std::vector<std::string> CarpetasQueFaltan(const std::string& lista);

@@ -290,6 +290,8 @@ bool CConfig::LeerMarca(const std::string& texto, bool& valor) {
     return true;
 }
 
+// "gtb4, gtb1" and "gtb4 ; gtb1" are written as naturally as "gtb4,gtb1": a
+// folder name that begins or ends with a blank is taken for a typing slip.
 std::vector<std::string> CConfig::PartirCarpetas(const std::string& lista) {
     std::vector<std::string> carpetas(1);
     for (char c : lista) {
@@ -298,6 +300,7 @@ std::vector<std::string> CConfig::PartirCarpetas(const std::string& lista) {
         else
             carpetas.back() += c;
     }
+    for (std::string& carpeta : carpetas) carpeta = Recortar(carpeta);
     carpetas.erase(std::remove(carpetas.begin(), carpetas.end(), std::string()), carpetas.end());
     return carpetas;
 }

@@ -2,7 +2,11 @@
 #include "protocol/ConfigOpciones.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "base/Config.h"
 #include "base/Consola.h"
@@ -28,6 +32,21 @@ void ValorPieza(int16_t& destino, int32_t valor) {
 
 bool LogActivo() {
     return consola != nullptr && consola->log != nullptr && consola->log->activo;
+}
+
+// The book the next search reads. A name that does not open would leave the
+// engine without a book while the GUI shows it chosen: it is refused, and the
+// book in force stays.
+std::string NombrarLibro(const std::string& nombre) {
+    if (nombre.empty()) return "no file given";
+    std::error_code error;
+    if (std::filesystem::is_directory(nombre, error)) return "value " + nombre + " is a folder";
+    std::FILE* archivo = std::fopen(nombre.c_str(), "rb");
+    if (archivo == nullptr)
+        return "value " + nombre + " cannot be opened (" + std::strerror(errno) + ")";
+    std::fclose(archivo);
+    CConfig::nombreLibro = nombre;
+    return {};
 }
 
 constexpr int32_t MB_TBCACHE = 1 << 20;
@@ -56,10 +75,11 @@ const COpcionUCI kOpciones[] = {
      [](bool v) { CConfig::usarLibro = v; }, nullptr, nullptr},
     // Linux paths are case-sensitive: the words are kept as given.
     {"NalimovPath", STRING, 0, 0, [] { return CConfig::dirEGTB; }, nullptr, nullptr,
-     [](const S& v) {
-         if (v == CConfig::dirEGTB) return;
+     [](const S& v) -> S {
+         if (v == CConfig::dirEGTB) return {};
          CConfig::dirEGTB = v;
          tablasFinales.Iniciar(CConfig::dirEGTB, CConfig::maxTBCache);
+         return {};
      },
      nullptr,
      [](const S& v) {
@@ -126,9 +146,8 @@ const COpcionUCI kOpciones[] = {
      [] { return CConfig::Centesimos(CConfig::extAvancePeon); },
      [](int32_t v) { CConfig::extAvancePeon = CConfig::Dieciseisavos(v); }, nullptr, nullptr,
      nullptr},
-    // Listed, but the book file is named only by the configuration file.
-    {"BookFile", STRING, 0, 0, [] { return CConfig::nombreLibro; }, nullptr, nullptr,
-     [](const S&) {}, nullptr},
+    {"BookFile", STRING, 0, 0, [] { return CConfig::nombreLibro; }, nullptr, nullptr, NombrarLibro,
+     nullptr},
     {"CreateLog", CHECK, 0, 0, [] { return CConfig::TextoMarca(LogActivo()); }, nullptr,
      [](bool v) {
          if (consola == nullptr || consola->log == nullptr || v == LogActivo()) return;
@@ -208,9 +227,11 @@ std::string COpcionesUCI::Aplicar(const COpcionUCI& opcion, const std::string& v
             opcion.fijarMarca(v);
             break;
         }
-        case TipoOpcion::STRING:
-            opcion.fijarTexto(valor);
+        case TipoOpcion::STRING: {
+            const std::string motivo = opcion.fijarTexto(valor);
+            if (!motivo.empty()) return motivo;
             break;
+        }
         case TipoOpcion::BUTTON:
             break;
     }

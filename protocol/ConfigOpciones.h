@@ -20,10 +20,11 @@ struct COpcionUCI {
     // rows return a number or "true"/"false". Empty for a button.
     std::string (*actual)();
     // spin: a value in range; check: the value read as "true" or "false" in
-    // any case; string: the value. The row leaves the other two empty.
+    // any case; string: the value, which the row may refuse (returning why,
+    // empty when taken). The row leaves the other two empty.
     void (*fijarNumero)(int32_t valor);
     void (*fijarMarca)(bool valor);
-    void (*fijarTexto)(const std::string& valor);
+    std::string (*fijarTexto)(const std::string& valor);
     // After every value a row takes (the reallocations); a button's action. May
     // be empty.
     void (*siempre)();
@@ -47,9 +48,9 @@ class COpcionesUCI {
     static std::string Linea(const COpcionUCI& opcion);
 
     // "setoption": the value as given, read by the row's type. A spin value
-    // that is not a whole number or is out of range, or a check value other
-    // than true or false, is refused and changes nothing, not even a table's
-    // size or contents. Returns why a value was refused, empty when it was
-    // taken.
+    // that is not a whole number or is out of range, a check value other than
+    // true or false, or a string its row refuses (a book file that cannot be
+    // opened), changes nothing, not even a table's size or contents. Returns
+    // why a value was refused, empty when it was taken.
     static std::string Aplicar(const COpcionUCI& opcion, const std::string& valor);
 };

@@ -128,9 +128,9 @@ std::string Unir(char**& p, bool hastaValue) {
 }  // namespace
 
 // "setoption name <name> [value <value>]": a name may have several words ("Clear
-// Hash"); a string value is all the words after "value", any other value the
-// first of them. A line that cannot be carried out changes nothing and says why,
-// naming the option: a GUI shows the words to its user.
+// Hash"); a string value is all the words after "value" ("<empty>" for none),
+// any other value the first of them. A line that cannot be carried out changes
+// nothing and says why, naming the option: a GUI shows the words to its user.
 std::vector<std::string> CProtocoloUCI::FijarOpcion(char** palabras) {
     if (palabras[1] == nullptr || std::strcmp(palabras[1], "name") != 0)
         return {"setoption needs: name <option> [value <value>]"};
@@ -146,6 +146,8 @@ std::vector<std::string> CProtocoloUCI::FijarOpcion(char** palabras) {
     }
     std::string valor;
     if (*p != nullptr) valor = Unir(++p, false);
+    // UCI interfaces send an empty string as "<empty>".
+    if (opcion->tipo == TipoOpcion::STRING && valor == "<empty>") valor.clear();
     if (opcion->tipo != TipoOpcion::STRING) {
         if (valor.empty()) return {std::string(opcion->nombre) + ": no value given"};
         valor.resize(std::min(valor.find(' '), valor.size()));

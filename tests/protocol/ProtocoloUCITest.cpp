@@ -358,10 +358,17 @@ TEST_F(Ajustes, SetOptionSaysWhyItChangesNothing) {
         {"setoption name", "setoption names no option"},
         {"setoption Hash value 8", "setoption needs: name <option> [value <value>]"},
         {"setoption", "setoption needs: name <option> [value <value>]"},
-        // Checks in any case; strings take any value, but a tablebase folder
-        // that does not exist is named (an empty list is the working directory).
+        // Checks in any case; a tablebase folder that does not exist is named
+        // (an empty list is the working directory), a book that does not open
+        // is refused.
         {"setoption name ponder value TRUE", ""},
         {"setoption name NalimovPath value", ""},
+        {"setoption name NalimovPath value <empty>", ""},
+        {"setoption name NalimovPath value /nonexistent/a , . ;\t/nonexistent/b ",
+         "NalimovPath: no folder /nonexistent/a\nNalimovPath: no folder /nonexistent/b"},
+        {"setoption name BookFile value /nonexistent/x.bin",
+         "BookFile: value /nonexistent/x.bin cannot be opened (No such file or directory), not "
+         "changed"},
         {"setoption name NalimovPath value /nonexistent/a;.,/nonexistent/b;;",
          "NalimovPath: no folder /nonexistent/a\nNalimovPath: no folder /nonexistent/b"},
         {"setoption name NalimovPath value .", ""},

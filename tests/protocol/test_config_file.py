@@ -66,6 +66,14 @@ class ConfigFile(WinBoardTest):
         said.append("zelvar.ini:2: EGTBDir: no folder '/nonexistent/b'")
         self.quit_saying(e, said)
 
+    def test_tablebase_folders_are_read_without_the_blanks_around_them(self):
+        tables = "/usr/share/gaviotatb/gtb4"
+        if not os.path.isdir(tables):
+            self.skipTest("no Gaviota tables in " + tables)
+        e = self.start_with(["CreateLog: true", "EGTBDir: /tmp , %s" % tables])
+        self.wait_log(e, r"^## Using 3-men Nalimov's Endgame Tablebases$")
+        self.quit_saying(e, [])
+
     def test_a_faulty_line_is_said_without_a_log(self):
         e = self.start_with(["PHashMB: 65", "CreateLog: maybe"])
         self.quit_saying(e, [

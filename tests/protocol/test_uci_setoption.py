@@ -1,10 +1,12 @@
 """UCI setoption as a user types it: names in any case, and an "info string"
 naming the option and the reason for a line that changes nothing; a refused
-hash size neither changes nor reallocates the table."""
+hash size neither changes nor reallocates the table; the tablebase folders and
+the book file named are the ones the search reads."""
 
 import glob
 import os
 
+import book
 from enginedriver import EngineTest, run
 from ucitools import options, uci
 
@@ -85,19 +87,62 @@ class SetOption(EngineTest):
 
     def test_a_tablebase_folder_that_does_not_exist_is_named(self):
         e = uci(self.start())
+        # (value, the folders named, the value listed); blanks around a
+        # folder's name are no part of it, and "<empty>" is an empty string
         rows = [
-            ("/nonexistent/dir", ["/nonexistent/dir"]),
-            ("/nonexistent/a;.,%s;;/nonexistent/b" % e.dir, ["/nonexistent/a", "/nonexistent/b"]),
-            ("", []),
-            (e.dir, []),
+            ("/nonexistent/dir", ["/nonexistent/dir"], None),
+            ("/nonexistent/a;.,%s;;/nonexistent/b" % e.dir, ["/nonexistent/a", "/nonexistent/b"],
+             None),
+            ("/nonexistent/a ; %s , /nonexistent/b" % e.dir, ["/nonexistent/a", "/nonexistent/b"],
+             None),
+            ("", [], None),
+            (e.dir, [], None),
+            ("<empty>", [], ""),
         ]
         if os.path.isdir(GAVIOTA):
-            rows.append((GAVIOTA + ";/nonexistent/c", ["/nonexistent/c"]))
-        for value, missing in rows:
+            rows.append((GAVIOTA + ";/nonexistent/c", ["/nonexistent/c"], None))
+        for value, missing, shown in rows:
             with self.subTest(value=value):
                 self.assertEqual(self.reply(e, "setoption name NalimovPath value " + value),
                                  ["info string NalimovPath: no folder " + m for m in missing])
-                self.assertEqual(options(e)["NalimovPath"], "string default " + value)
+                self.assertEqual(options(e)["NalimovPath"],
+                                 "string default " + (value if shown is None else shown))
+        e.send("quit")
+        self.assertExit(e, 0)
+
+    def test_tablebase_folders_written_with_blanks_are_probed(self):
+        if not os.path.isdir(GAVIOTA):
+            self.skipTest("no Gaviota tables in " + GAVIOTA)
+        e = uci(self.start())
+        said = self.reply(e, "setoption name NalimovPath value /tmp ; " + GAVIOTA)
+        e.send("position fen 8/8/8/4k3/8/8/8/4KR2 w - - 0 1")
+        e.send("go depth 3")
+        e.expect(r"^bestmove ")
+        self.assertTrue([l for l in e.lines if " tbhits " in l], e.transcript())
+        self.assertEqual(said, [])
+        e.send("quit")
+        self.assertExit(e, 0)
+
+    def test_book_file_names_the_book_the_next_search_reads(self):
+        # Knight to a3 from the start: no search plays it.
+        e = uci(self.start())
+        book.write(e.path("na3.bin"),
+                   [("rnbqkbnr/pppppppp/8/8/8/N7/PPPPPPPP/R1BQKBNR b KQkq - 1 1", 10, 0, 0, 0)])
+        rows = [
+            ("na3.bin", [], "na3.bin"),
+            ("nosuch.bin", ["info string BookFile: value nosuch.bin cannot be opened "
+                            "(No such file or directory), not changed"], "na3.bin"),
+            (".", ["info string BookFile: value . is a folder, not changed"], "na3.bin"),
+            ("<empty>", ["info string BookFile: no file given, not changed"], "na3.bin"),
+        ]
+        for value, answer, shown in rows:
+            with self.subTest(value=value):
+                said = self.reply(e, "setoption name BookFile value " + value)
+                e.send("position startpos")
+                e.send("go depth 3")
+                self.assertEqual(e.expect(r"^bestmove ").string.split()[1], "b1a3")
+                self.assertEqual(said, answer)
+                self.assertEqual(options(e)["BookFile"], "string default " + shown)
         e.send("quit")
         self.assertExit(e, 0)
 
