@@ -2,6 +2,7 @@
 // the derived fields from the board array, and the start of a new game.
 #include "board/Posicion.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/Config.h"
@@ -132,4 +133,18 @@ void CPosicion::PartidaInicial() {
     clave = ComputarHash();
     claveP = ComputarPHash();
     contadorLibro = 0;
+}
+
+void CPosicion::RebasarPartida() {
+    // Older records can hold no repetition of a later position. The cap leaves
+    // room for half a game line after the move, even with the fifty-move
+    // counter run far past its limit.
+    const int n = numHistoria;
+    const int guardar =
+        std::clamp(std::min(regla50, n - inicioHistoria), 0, MAX_JUGADAS_PARTIDA / 2);
+    // The record after the last holds the current key; it moves along.
+    std::memmove(&historiaJugadas[0], &historiaJugadas[n - guardar],
+                 sizeof(CEntradaHistoria) * static_cast<size_t>(guardar + 1));
+    numHistoria = guardar;
+    inicioHistoria = 0;
 }

@@ -181,10 +181,20 @@ class CPosicion {
     // is told.
     static void (*avisoNuevaPartida)(bool reiniciarReloj);
 
-    // Whether one more game move may be added: the callers that add game moves
-    // (protocol move lists, the opponent's move) refuse them when this is false.
-    // Search and notation moves use the room reserved beyond the game records.
+    // Whether one more game move fits in the game records; when it does not, the
+    // callers that add game moves make room first (HacerSitioJugada). Search and
+    // notation moves use the room reserved beyond the game records.
     bool AdmiteJugadaPartida() const { return numHistoria < MAX_JUGADAS_PARTIDA; }
+    // Makes room for more game moves: the current position becomes the start of
+    // the game line, keeping the records since the last capture or pawn move (at
+    // most half the line) so that repetitions still count and those moves can
+    // still be taken back.
+    void RebasarPartida();
+    // What every caller that adds a game move does first, so that a game of any
+    // length goes on and a search still starts with its full room above it.
+    void HacerSitioJugada() {
+        if (!AdmiteJugadaPartida()) RebasarPartida();
+    }
 
     // -----------------------------------------------------------------------
     // Making and unmaking moves (PosicionHacer.cpp)

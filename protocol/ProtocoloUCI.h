@@ -40,11 +40,6 @@ class CProtocoloUCI : public CProtocolo {
     // A move as the answer names it: its coordinates, "0000" for none.
     static std::string TextoRespuesta(CMove m);
 
-    // Makes room for one more game move: the current position becomes the start
-    // of the game line, keeping the records since the last capture or pawn move
-    // so that repetitions still count.
-    static void RebasarPartida(CPosicion& pos);
-
   private:
     void CmdUci(char** palabras, const char* linea);
     void CmdIsready(char** palabras, const char* linea);

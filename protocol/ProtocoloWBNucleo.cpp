@@ -92,6 +92,8 @@ bool CProtocoloWB::EmpezarPonder() {
         return false;
     }
     textoPonder = gPos.Mov2Coord(m);
+    // The search makes the expected reply as a game move: on a hit it stays.
+    gPos.HacerSitioJugada();
     busqueda.estado = CBusqueda::ESTADO_PONDER;
     pConsola->EscribirLog("Starting pondering -> Hint: %s\n", textoPonder.c_str());
     busqueda.hashPonder = gPos.clave;
@@ -145,13 +147,8 @@ void CProtocoloWB::JugadaMotor(CMove m) {
         return;
     }
     if (m != NO_MOV) {
-        if (!gPos.AdmiteJugadaPartida()) {
-            // No room for one more game record: the game cannot go on here.
-            pConsola->EscribirLog("Game line full\n");
-            partidaTerminada = true;
-            return;
-        }
         pConsola->Mostrar("\nmove %s\n\n", gPos.Mov2Coord(m).c_str());
+        gPos.HacerSitioJugada();
         gPos.Hacer(&m, 0);
         if (CConfig::abandonar && busqueda.ConvieneAbandonar()) {
             contadorAbandono++;
@@ -218,8 +215,9 @@ void CProtocoloWB::FinPonder() {
     }
     const std::string texto = strMovDuranteBusqueda;
     strMovDuranteBusqueda[0] = '\0';
-    const CMove m = gPos.AdmiteJugadaPartida() ? gPos.Coord2Mov(texto.c_str()) : NO_MOV;
+    const CMove m = gPos.Coord2Mov(texto.c_str());
     if (gPos.MovValidoLento(m)) {
+        gPos.HacerSitioJugada();
         gPos.Hacer(&m, 0);
         return;  // the think that follows counts from the move's arrival
     }

@@ -149,13 +149,14 @@ void CProtocoloWB::CmdJugada(char** palabras, const char*) {
         JugadaOponente(texto);
 }
 
-// Made when legal in the game position and the game line has room for it.
+// Made when legal in the game position, however long the game.
 void CProtocoloWB::JugadaOponente(const char* texto) {
-    const CMove m = gPos.AdmiteJugadaPartida() ? gPos.Coord2Mov(texto) : NO_MOV;
+    const CMove m = gPos.Coord2Mov(texto);
     if (!gPos.MovValidoLento(m)) {
         pConsola->Mostrar("Illegal move: %s\n", texto);
         return;
     }
+    gPos.HacerSitioJugada();
     gPos.Hacer(&m, 0);
     PosicionNueva();
 }

@@ -474,7 +474,7 @@ TEST_F(Ajustes, RebasingKeepsTheRecordsSinceTheLastPawnMoveOrCapture) {
     const int n = gPos.numHistoria, r = gPos.regla50;
     int arbol = 0, antes = 0, despues = 0;
     gPos.ConteoRepeticiones(0, &arbol, &antes);
-    CProtocoloUCI::RebasarPartida(gPos);
+    gPos.RebasarPartida();
     gPos.ConteoRepeticiones(0, &arbol, &despues);
     EXPECT_EQ(antes, 3);
     EXPECT_EQ(despues, antes);

@@ -12,6 +12,13 @@ ONE_MOVE_STALEMATES = "7k/7p/5P1P/8/1p1p4/pP1Pp3/P1p1P3/K1N5 w - - 0 1"
 ONE_MOVE_MATES = "3rkr2/3p1p2/8/8/8/8/5PPP/R3q1K1 w - - 0 1"
 # The engine's move or a result line, whichever comes first.
 MOVE_OR_RESULT = r"^(move \S+|(1-0|0-1|1/2-1/2) \{.*\})$"
+LOG = {"zelvar.ini": "CreateLog: true\n"}
+
+
+def knight_dance(plies):
+    """The knights go out and back: a game as long as wanted, without a capture
+    or a pawn move; every fourth ply the position comes back."""
+    return [("g1f3", "g8f6", "f3g1", "f6g8")[i % 4] for i in range(plies)]
 
 
 class WinBoardGame(WinBoardTest):
@@ -136,6 +143,66 @@ class WinBoardGame(WinBoardTest):
         self.assertEqual(self.expect_move(e), "a1b2")
         e.expect(r"^1/2-1/2 \{Insufficient material\}$")
         self.quit(e)
+
+    # --- games longer than the game record (1024 plies) -------------------------
+    def force_game(self, e, moves):
+        e.send("new")
+        e.send("force")
+        e.send_raw("".join("usermove %s\n" % m for m in moves).encode())
+        self.assertEqual(self.ping(e, timeout=60), [])  # every move taken
+
+    def test_a_game_past_the_record_goes_on_and_a_dance_is_a_draw(self):
+        e = self.winboard()
+        self.force_game(e, knight_dance(1200))
+        e.send("sd 3")
+        e.send("go")
+        self.assertEqual(e.expect(MOVE_OR_RESULT, 30).group(1), "1/2-1/2 {Three fold repetition}")
+        self.quit(e)
+
+    def test_takebacks_past_the_record_reach_back_to_the_last_pawn_move(self):
+        # When the record fills, the 422 plies since 1... e5 are kept.
+        e = self.winboard()
+        self.force_game(e, knight_dance(600) + ["e2e4", "e7e5"] + knight_dance(500) +
+                        ["d2d4", "d7d5"])
+        e.send("easy")
+        e.send("sd 3")
+        e.send("go")
+        move = self.expect_move(e)
+        # A legal move: taken back, the same move is taken from the opponent.
+        e.send("force")
+        e.send("undo")
+        e.send("usermove " + move)
+        self.assertEqual(self.ping(e, 2), [])
+        for takeback in ("remove", "undo"):
+            e.send_raw((takeback + "\n").encode() * 600)
+            e.send("perft 1")  # 1. e4 e5 with White on move: 29 moves
+            e.expect(r"^   1  29 ", 60)
+        self.quit(e)
+
+    def test_engine_and_ponder_moves_past_the_record(self):
+        # (moves before "go", the opponent's reply while the engine ponders:
+        # the expected one, another, or none). The engine's move fills the
+        # record, or is the first that finds it full.
+        opening = knight_dance(1020) + ["e2e4", "e7e5", "g1f3"]
+        rows = [(opening + ["b8c6"], None), (opening, "hit"), (opening, "miss")]
+        for moves, reply in rows:
+            with self.subTest(plies=len(moves), reply=reply):
+                e = self.winboard(LOG)
+                self.force_game(e, moves)
+                e.send("hard")
+                e.send("st 1")
+                e.send("go")
+                move = self.expect_move(e)
+                if reply is not None:
+                    hint = self.wait_log(e, r"^## Starting pondering -> Hint: (\S+)$").group(1)
+                    other = next(m for m in ("h2h3", "a2a3") if m != hint and m[2:] != move[2:])
+                    sent = hint if reply == "hit" else other
+                    e.send("usermove " + sent)
+                    self.expect_move(e)
+                    self.assertIn("## Search mode switched to normal" if reply == "hit" else
+                                  "## strMovDuranteBusqueda: " + sent, self.log(e))
+                self.assertNotIn("Illegal", "\n".join(e.lines))
+                self.quit(e)
 
     def test_white_and_black_set_the_side_to_move(self):
         # After 1. e4 a6 2. e5 d5 White may take en passant on d6. A "white"
