@@ -129,6 +129,7 @@ void CPosicion::PartidaInicial() {
     std::memset(historiaJugadas, 0, sizeof historiaJugadas);
     numHistoria = 0;
     inicioHistoria = 0;
+    pliesRebasados = 0;
     enroques = CConfig::variante == 2 ? 0 : 0xF0;
     clave = ComputarHash();
     claveP = ComputarPHash();
@@ -145,6 +146,7 @@ void CPosicion::RebasarPartida() {
     // The record after the last holds the current key; it moves along.
     std::memmove(&historiaJugadas[0], &historiaJugadas[n - guardar],
                  sizeof(CEntradaHistoria) * static_cast<size_t>(guardar + 1));
+    pliesRebasados += n - guardar;
     numHistoria = guardar;
     inicioHistoria = 0;
 }

@@ -134,6 +134,7 @@ class CPosicion {
     int torreInicialN[2];    // Black rook start squares, same order
     int numHistoria;         // records in use in historiaJugadas: the plies of the game
     int inicioHistoria;      // first record of this game line: 0, or the FEN's own index
+    int pliesRebasados;      // plies of the game before record 0, dropped to make room
     int reyB;
     int reyN;
     int contadorLibro;  // opening-book gate: 0 after a new game, 70 after a FEN
@@ -195,6 +196,9 @@ class CPosicion {
     void HacerSitioJugada() {
         if (!AdmiteJugadaPartida()) RebasarPartida();
     }
+    // The plies of the game before the current position, those dropped to make
+    // room included: what move numbers and the moves to the time control count.
+    int PliesPartida() const { return pliesRebasados + numHistoria; }
 
     // -----------------------------------------------------------------------
     // Making and unmaking moves (PosicionHacer.cpp)

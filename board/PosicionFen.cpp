@@ -103,6 +103,7 @@ void Vaciar(CPosicion& pos) {
     for (int& c : pos.tablero) c = VACIA;
     for (CEntradaHistoria& h : pos.historiaJugadas) h = CEntradaHistoria{};
     pos.numHistoria = 0;
+    pos.pliesRebasados = 0;
     pos.reyB = pos.reyN = -1;
     pos.reyInicial[0] = pos.reyInicial[1] = -1;
     pos.torreInicialB[0] = pos.torreInicialB[1] = -1;
@@ -532,7 +533,7 @@ std::string CPosicion::GenerarFen() const {
     }
     char numeros[32];
     std::snprintf(numeros, sizeof numeros, " %d %d", regla50,
-                  (numHistoria + 1 + (turno ? 1 : 0)) / 2);
+                  (PliesPartida() + 1 + (turno ? 1 : 0)) / 2);
     fen += numeros;
     return fen;
 }

@@ -176,7 +176,7 @@ void CBusqueda::AsignarTiempo() {
         return;
     }
     if (Protocolo() == CConsola::PROTOCOLO_WB && controlTiempo.modo == CControlTiempo::MODO_TORNEO)
-        controlTiempo.CalcularMovsSigCT(posicion->numHistoria);
+        controlTiempo.CalcularMovsSigCT(posicion->PliesPartida());
     else
         controlTiempo.movsRestantes = 0;
     controlTiempo.tiempoAsignado = controlTiempo.AsignarTiempo();

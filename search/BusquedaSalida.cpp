@@ -146,7 +146,7 @@ void CBusqueda::MostrarCalculoWB(int puntaje, int final, int cota, bool soloStat
         if (cota != 0) {
             const CMove m = pos.pv.movs[1][1];
             if (CTablaHash::MovJugable(pos, m)) {
-                Anadir(linea, pos.turno == 1 ? "%d. " : "%d. ... ", pos.numHistoria / 2 + 1);
+                Anadir(linea, pos.turno == 1 ? "%d. " : "%d. ... ", pos.PliesPartida() / 2 + 1);
                 Anadir(linea, "%s ", pos.Mov2San(m).c_str());
             }
             if (cota == 1) linea += "++";

@@ -176,7 +176,7 @@ void CTablaHash::ObtenerPV(CPosicion& pos, int n, std::string& texto, char marca
             texto += jugada;
             texto += ' ';
         } else if (formato == 0) {
-            if (blanco) texto += std::to_string(pos.numHistoria / 2 + 1) + ".";
+            if (blanco) texto += std::to_string(pos.PliesPartida() / 2 + 1) + ".";
             if (marcas) texto += " <";
             texto += jugada;
             if (marcas) texto += "> ";

@@ -36,7 +36,7 @@ void CPV::Escribir(CPosicion& pos, std::string& texto, int modo) const {
             break;
         }
         if (modo == 0) {
-            const int numero = pos.numHistoria / 2 + 1;
+            const int numero = pos.PliesPartida() / 2 + 1;
             if (pos.turno == 1)
                 texto += std::to_string(numero) + ". ";
             else if (i == 1)

@@ -472,9 +472,12 @@ TEST_F(Ajustes, RebasingKeepsTheRecordsSinceTheLastPawnMoveOrCapture) {
     Position("position fen 4k3/8/8/8/8/8/4P3/4K3 w - - 0 500 moves e2e4 e8d8" +
              std::string(" e1d1 d8e8 d1e1 e8d8") + " e1d1 d8e8 d1e1 e8d8");
     const int n = gPos.numHistoria, r = gPos.regla50;
+    const std::string fen = gPos.GenerarFen();
     int arbol = 0, antes = 0, despues = 0;
     gPos.ConteoRepeticiones(0, &arbol, &antes);
     gPos.RebasarPartida();
+    // The move number (and the moves to a time control) still count every ply.
+    EXPECT_EQ(gPos.GenerarFen(), fen);
     gPos.ConteoRepeticiones(0, &arbol, &despues);
     EXPECT_EQ(antes, 3);
     EXPECT_EQ(despues, antes);
