@@ -88,16 +88,32 @@ int Evasiones(const CPosicion& pos, CMove* lista) {
         }
     }
 
-    // En passant, only against the pawn that has just stepped two squares and
-    // checks; the pawn on the lower file first.
-    if (alPaso != SIN_AL_PASO && alPaso == (blancas ? c1 - 8 : c1 + 8)) {
+    // En passant: against the pawn that has just stepped two squares and checks,
+    // or onto the checking line, where only a set-up can put the square (the check
+    // stood before the step). Two men leave their squares at once, which the pin
+    // test of the capturer alone misses (both pawns on the king's rank, or the
+    // taken pawn shielding the king), so every slider's line to the king is looked
+    // at with the move's occupancy. The pawn on the lower file first.
+    if (alPaso != SIN_AL_PASO &&
+        (alPaso == (blancas ? c1 - 8 : c1 + 8) || (entre[c1][k] & Mask[alPaso]))) {
+        const int tomado = blancas ? alPaso + 8 : alPaso - 8;
+        const Bitboard deslizadores =
+            ((bitboardPieza[CodigoDe(TORRE_B, !blancas)] | damas) & MaskTorre[k]) |
+            ((bitboardPieza[CodigoDe(ALFIL_B, !blancas)] | damas) & MaskAlfil[k]);
+        auto descubre = [&](int f) {
+            const Bitboard ocupadas = (pos.Ocupadas() ^ Mask[f] ^ Mask[tomado]) | Mask[alPaso];
+            Bitboard s = deslizadores;
+            while (s)
+                if (!(entre[k][Menor(s)] & ocupadas)) return true;
+            return false;
+        };
         const int columna = alPaso & 7;
         const int candidatos[2] = {
             columna != 0 ? (blancas ? alPaso + 7 : alPaso - 9) : -1,
             columna != 7 ? (blancas ? alPaso + 9 : alPaso - 7) : -1,
         };
         for (int f : candidatos)
-            if (f >= 0 && tablero[f] == peonPropio && !clavada(f))
+            if (f >= 0 && tablero[f] == peonPropio && !clavada(f) && !descubre(f))
                 lista[n++] = CrearMov(f, alPaso, peonPropio, peonRival, 0, MOV_AL_PASO);
     }
 

@@ -406,9 +406,10 @@ void PonerEnroques(CPosicion& pos, PedidoEnroque e, int reyesB, int reyesN) {
 
 // The en-passant square stays only where a double step can have just ended:
 // behind an enemy pawn, with both squares it crossed empty, and (kings given)
-// from a legal position: with the pawn back on its start square our king was not
-// attacked (else the pawn shields a slider's check, and taking it en passant
-// would expose the king).
+// where the step did not cut a check on our king: then the pawn shields a slider,
+// and taking it en passant would expose the king. A check that stood before the
+// step, which no game reaches, keeps the square, as other engines read it: the
+// capture may land on the checking line.
 void PonerAlPaso(CPosicion& pos, int s, bool reyes) {
     if (s == SIN_AL_PASO) return;
     const bool blancas = pos.turno == ColorTurno(true);
@@ -418,14 +419,21 @@ void PonerAlPaso(CPosicion& pos, int s, bool reyes) {
                           : (s >= 40 && s < 48 && tablero[s] == VACIA && tablero[s + 8] == VACIA &&
                              tablero[s - 8] == PEON_B);
     if (encaja && reyes) {
+        const int rey = blancas ? pos.reyB : pos.reyN;
+        auto atacantes = [&] {
+            return pos.AtaquesCasilla(rey) & (blancas ? pos.ocupN : pos.ocupB);
+        };
         const int llegada = blancas ? s + 8 : s - 8, salida = blancas ? s - 8 : s + 8;
+        const Bitboard despues = atacantes();
         tablero[salida] = tablero[llegada];
         tablero[llegada] = VACIA;
         pos.ResetearPiezasBitboards();
-        encaja = !pos.EsAtacado(blancas ? pos.reyB : pos.reyN, ColorTurno(!blancas));
+        // The pawn on its start square is left out: its own attack is no shield.
+        const Bitboard antes = atacantes() & ~Mask[salida];
         tablero[llegada] = tablero[salida];
         tablero[salida] = VACIA;
         pos.ResetearPiezasBitboards();
+        encaja = (antes & ~despues) == 0;
     }
     if (encaja) pos.alPaso = s;
 }

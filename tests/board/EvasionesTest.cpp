@@ -1,5 +1,6 @@
-// Check evasions: exact lists in their order, the words, and the back-rank checks
-// whose pawn captures must never look beyond the board.
+// Check evasions: exact lists in their order, the words, captures en passant that
+// would expose the king, and the back-rank checks whose pawn captures must never
+// look beyond the board.
 #include <gtest/gtest.h>
 
 #include "tests/board/GeneracionComun.h"
@@ -38,6 +39,12 @@ const CasoEvasion kEvasiones[] = {
     {"caballo clavado no captura", "4k3/8/8/b7/8/2N5/8/3rK3 w - - 0 1", "e1e2 e1f2 e1d1"},
     {"al paso clavado en su columna", "4r2k/8/8/3pP3/4K3/8/8/8 w - d6 0 1",
      "e4d5 e4f5 e4d4 e4f4 e4d3 e4e3 e4f3"},
+    // Set-ups whose check stood before the double step: the capture en passant
+    // lands on the bishop's line and blocks it; against a knight it does nothing.
+    {"al paso que tapa el jaque", "5b1k/1N6/8/3pP3/1KP5/8/8/5R2 w - d6 0 1",
+     "b4a5 b4b5 b4a4 b4b3 b4c3 b7d6 b7c5 f1f8 e5d6 c4c5"},
+    {"al paso ante un caballo", "2N5/4k3/8/8/6pP/4K3/8/8 b - h3 0 1",
+     "e7f6 e7e6 e7f7 e7d7 e7f8 e7e8 e7d8"},
     {"paso doble que tapa", "4k3/8/1b6/8/8/8/3P1K2/8 w - - 0 1",
      "f2f3 f2g3 f2e2 f2g2 f2e1 f2f1 d2d4"},
     // A check from the back rank: the square beside the checker is no pawn of
@@ -63,6 +70,25 @@ TEST(Evasiones, PalabrasSinMarcaDePasoDoble) {
     pos->LeerFen("7k/8/8/2PpP3/2P1K3/8/8/8 w - d6 0 1");
     EXPECT_EQ(Buscar(*pos, Generador::Evasiones, "c5d6"), 0x10214DAu);
     EXPECT_EQ(Buscar(*pos, Generador::Evasiones, "e5d6"), 0x10214DCu);
+}
+
+// A capture en passant onto the checking line that would expose the king: both
+// pawns off the king's rank, or the taken pawn off a bishop's diagonal (the FEN
+// reader drops that square, so it is set here to ask the generator alone).
+TEST(Evasiones, AlPasoQueDescubreAlReyNoSeEscribe) {
+    auto pos = NuevaPosicion();
+    const struct {
+        const char* fen;
+        const char* esperado;
+    } filas[] = {
+        {"8/8/8/8/2kPp2R/8/8/4KQ2 b - d3 0 1", "c4c3 c4b3 c4d4 c4b4 c4d5"},
+        {"8/6B1/8/8/3Pp3/2k4R/8/4K3 b - - 0 1", "c3c2 c3b2 c3c4 c3b4 e4e3"},
+    };
+    for (const auto& f : filas) {
+        pos->LeerFen(f.fen);
+        pos->alPaso = 43;  // d3
+        EXPECT_EQ(Lista(*pos, Generador::Evasiones), f.esperado) << f.fen;
+    }
 }
 
 // The back-rank checks with every count of pawns and every fifty-move value that

@@ -51,6 +51,8 @@ const CasoCampos kCampos[] = {
     // The double step would have left Black's bishop checking our king before it.
     {"4k3/8/2b5/3pP3/4K3/8/8/8 w - d6 0 1", 1, 64, 0, 0, 0},
     {"4k3/8/8/3pP3/4K3/8/8/8 w - d6 0 1", 1, 19, 0, 0, 0},
+    // A check that stood before the step keeps the square: the capture may block it.
+    {"8/8/8/1k6/3Pp3/8/8/4KQ2 b - d3 0 1", 0, 43, 0, 0, 1},
     // xboard's form for a variant without castling: one "-", then the counters.
     {"qrrbbknn/pppppppp/8/8/8/8/PPPPPPPP/QRRBBKNN w - 0 1", 1, 64, 0, 0, 0},
     {"4k3/8/8/8/8/8/8/4K3 b - 7 20", 0, 64, 0, 7, 39},

@@ -28,6 +28,15 @@ const CasoPerft kCasos[] = {
     {"enroque-largo-jaque", "3k4/8/8/8/8/8/8/R3K3 w Q - 0 1", 0, 4, 7418},
     {"promocion", "8/P1k5/K7/8/8/8/8/8 w - - 0 1", 0, 4, 1329},
     {"subpromocion", "8/8/1P2K3/8/2n5/1q6/8/5k2 b - - 0 1", 0, 4, 31961},
+    // En passant in check, stockfish's counts too: the checking pawn taken; set-ups
+    // whose slider check stood before the double step (no game reaches them), with
+    // the capture blocking it, and not taken where both pawns leave the king's rank
+    // or the taken pawn shields the king on a diagonal.
+    {"alpaso-del-que-da-jaque", "7k/8/8/2PpP3/2P1K3/8/8/8 w - d6 0 1", 0, 4, 2097},
+    {"alpaso-tapa-jaque", "8/8/8/1k6/3Pp3/8/8/4KQ2 b - d3 0 1", 0, 4, 16325},
+    {"alpaso-tapa-jaque-blancas", "5b1k/1N6/8/3pP3/1KP5/8/8/5R2 w - d6 0 1", 0, 4, 23301},
+    {"alpaso-tapa-descubre-fila", "8/8/8/8/2kPp2R/8/8/4KQ2 b - d3 0 1", 0, 4, 26907},
+    {"alpaso-tapa-descubre-diagonal", "8/6B1/8/8/3Pp3/2k4R/8/4K3 b - d3 0 1", 0, 4, 14152},
     // Chess960 start positions.
     {"960-1", "bqnb1rkr/pp3ppp/3ppn2/2p5/5P2/P2P4/NPP1P1PP/BQ1BNRKR w HFhf - 2 9", 1, 3, 12189},
     {"960-2", "2nnrbkr/p1qppppp/8/1ppb4/6PP/3PP3/PPP2P2/BQNNRBKR w HEhe - 1 9", 1, 3, 18002},

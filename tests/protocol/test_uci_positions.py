@@ -84,6 +84,19 @@ class StandardLines(MoveLists):
         e.send("quit")
         self.assertExit(e, 0)
 
+    def test_en_passant_that_blocks_a_check_is_taken(self):
+        # Set-ups whose queen check stood before d2-d4: e4xd3 lands on its line.
+        # Where both pawns leave the king's rank, the rook h4 would check: refused.
+        e = self.engine()
+        start = "8/8/8/1k6/3Pp3/8/8/4KQ2 b - d3 0 1"
+        self.assertIn("e4d3", self.sf.legal(start))
+        self.check_line(e, start, ["e4d3"])
+        start = "8/8/8/8/2kPp2R/8/8/4KQ2 b - d3 0 1"
+        self.assertNotIn("e4d3", self.sf.legal(start))
+        self.check_line(e, start, [], ["e4d3"])
+        e.send("quit")
+        self.assertExit(e, 0)
+
 
 class Chess960Lines(MoveLists):
     chess960 = True

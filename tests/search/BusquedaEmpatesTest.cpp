@@ -83,7 +83,9 @@ TEST(BusquedaEmpates, JaqueContinuoDelQuePierde) {
 }
 
 // With the fifty-move counter at 100 every quiet move draws, but a mate still
-// counts.
+// counts. A node reached with the counter at exactly 100 is no draw yet, one at
+// 101 is: the mate in two is found from 98, its mating move made at 100, and not
+// from 99.
 TEST(BusquedaEmpates, CincuentaJugadas) {
     const struct {
         const char* fen;
@@ -93,6 +95,8 @@ TEST(BusquedaEmpates, CincuentaJugadas) {
         {"7k/8/5K2/8/8/8/8/6Q1 w - - 100 90", "g1g7", CBusqueda::MATE - 2},
         {"7k/8/8/5K2/8/8/8/6Q1 w - - 100 90", nullptr, 0},
         {"7k/8/8/5K2/8/8/8/6Q1 w - - 90 90", nullptr, 1},  // not yet: clearly won
+        {"7k/8/8/5K2/8/8/8/6Q1 w - - 98 90", "f5f6", CBusqueda::MATE - 4},
+        {"7k/8/8/5K2/8/8/8/6Q1 w - - 99 90", nullptr, 0},
     };
     for (const auto& f : filas) {
         SCOPED_TRACE(f.fen);
