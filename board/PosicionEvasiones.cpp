@@ -41,10 +41,21 @@ int Evasiones(const CPosicion& pos, CMove* lista) {
     const int d1 = tablero[c1] == peonRival ? 0 : direccion[c1][k];
     const Bitboard resto = jaqueadores ? jaqueadores & ~Mask[c1] : Mask[c1];
     int d2 = 0;
+    Bitboard masJaques = 0;
     if (resto) {
         const int c2 = blancas ? LSB(resto) : MSB(resto);
         d2 = tablero[c2] == peonRival ? 0 : direccion[c2][k];
+        masJaques = resto & ~Mask[c2];
     }
+    // A set-up may give three checks or more, which no game reaches: the lines of
+    // the checkers past the second are barred too.
+    auto otraLinea = [&](int dir) {
+        for (Bitboard o = masJaques; o;) {
+            const int c = Menor(o);
+            if (tablero[c] != peonRival && direccion[c][k] == dir) return true;
+        }
+        return false;
+    };
 
     // King steps. The king still blocks the checker's line on the board, so the
     // squares behind it on that line are barred by direction.
@@ -52,7 +63,7 @@ int Evasiones(const CPosicion& pos, CMove* lista) {
     while (t) {
         const int d = siguiente(t);
         const int dir = direccion[k][d];
-        if (dir == d1 || dir == d2 || pos.EsAtacado(d, colorRival)) continue;
+        if (dir == d1 || dir == d2 || otraLinea(dir) || pos.EsAtacado(d, colorRival)) continue;
         lista[n++] = CrearMov(k, d, blancas ? REY_B : REY_N, tablero[d]);
     }
     if (resto) return n;

@@ -37,6 +37,9 @@ const CasoPerft kCasos[] = {
     {"alpaso-tapa-jaque-blancas", "5b1k/1N6/8/3pP3/1KP5/8/8/5R2 w - d6 0 1", 0, 4, 23301},
     {"alpaso-tapa-descubre-fila", "8/8/8/8/2kPp2R/8/8/4KQ2 b - d3 0 1", 0, 4, 26907},
     {"alpaso-tapa-descubre-diagonal", "8/6B1/8/8/3Pp3/2k4R/8/4K3 b - d3 0 1", 0, 4, 14152},
+    // A triple check, which only a set-up gives: the king may not step back along
+    // the third checker's line either (stockfish's count).
+    {"triple-jaque", "1Q6/2K5/6q1/1Q4k1/6pP/8/3Q4/8 b - - 0 1", 0, 4, 84377},
     // Chess960 start positions.
     {"960-1", "bqnb1rkr/pp3ppp/3ppn2/2p5/5P2/P2P4/NPP1P1PP/BQ1BNRKR w HFhf - 2 9", 1, 3, 12189},
     {"960-2", "2nnrbkr/p1qppppp/8/1ppb4/6PP/3PP3/PPP2P2/BQNNRBKR w HEhe - 1 9", 1, 3, 18002},
