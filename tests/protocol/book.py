@@ -4,6 +4,8 @@ complemented with Black to move. Python 3 standard library only."""
 
 import struct
 
+from ucitools import squares
+
 MASK = (1 << 64) - 1
 PIECES = "PpNnKkRrQqBb"  # codes 1 ... 12
 RIGHTS = {"K": 1, "Q": 2, "k": 4, "q": 8}
@@ -42,14 +44,8 @@ def key(fen):
     """The key of a FEN position without an en-passant square."""
     placement, side, rights = fen.split()[:3]
     k = 0
-    for row, text in enumerate(placement.split("/")):
-        col = 0
-        for c in text:
-            if c.isdigit():
-                col += int(c)
-            else:
-                k ^= _PIECE[PIECES.index(c)][row * 8 + col]
-                col += 1
+    for name, c in squares(placement).items():
+        k ^= _PIECE[PIECES.index(c)][(8 - int(name[1])) * 8 + "abcdefgh".index(name[0])]
     k ^= _CASTLING[sum(RIGHTS.get(c, 0) for c in rights)]
     return ~k & MASK if side == "b" else k
 
