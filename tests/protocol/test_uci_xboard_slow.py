@@ -71,8 +71,8 @@ def play_match(name, binary, opponent, games, control, ponder=False, chess960=Fa
             command += ["-scp", "%s %s" % (find_program("phalanx"), PHALANX_ARGS)]
         else:
             command += ["-scp", find_program(opponent)]
-        if ponder:
-            command += ["-ponder"]
+        # xboard ponders unless told not to.
+        command += ["-ponder" if ponder else "-xponder"]
         if chess960:
             command += ["-variant", "fischerandom"]
         run_xboard(name, command, env, own, opponent)
@@ -124,8 +124,9 @@ class XboardMatches(unittest.TestCase):
                                          tags.get("Result"), end), file=sys.stderr)
 
     def test_two_games_against_phalanx(self):
-        pgn, _, _ = play_match("phalanx", self.BINARY, "phalanx", 2, "40/20")
+        pgn, log, _ = play_match("phalanx", self.BINARY, "phalanx", 2, "40/20")
         self.check(pgn, 2)
+        self.assertNotRegex(log, r"Adapter->Engine: go .*ponder")
 
     def test_two_games_pondering_against_phalanx(self):
         pgn, log, _ = play_match("phalanx_ponder", self.BINARY, "phalanx", 2, "40/20", ponder=True)
