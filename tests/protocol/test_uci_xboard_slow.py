@@ -2,8 +2,8 @@
 headless X server, with polyglot as the engine's UCI adapter, against
 Phalanx (with and without pondering) and against stockfish in Chess960, also
 through polyglot. Every game must end with a result, with no time forfeit,
-illegal move or crash; a game the opponent spoils fails naming it. Slow: a few
-minutes.
+illegal move or crash; xboard draws a game past 200 moves, and that draw is a
+result. A game the opponent spoils fails naming it. Slow: a few minutes.
 
 Also a tool for longer matches by hand:
     python3 test_uci_xboard_slow.py build/zelvar --match phalanx 20 40/20
@@ -33,11 +33,12 @@ def parse_games(pgn):
     return games
 
 
-def play_match(binary, opponent, games, control, ponder=False, chess960=False, workdir=None):
-    """Runs one xboard match; returns the PGN text and the polyglot logs of
-    what went to and came from the engine and, for stockfish, the opponent.
-    `control` is "M/S" (M moves in S seconds) or "S+I" (S seconds plus I whole
-    seconds a move)."""
+def play_match(name, binary, opponent, games, control, ponder=False, chess960=False,
+               workdir=None):
+    """Runs one xboard match, named `name` in its time report; returns the
+    PGN text and the polyglot logs of what went to and came from the engine
+    and, for stockfish, the opponent. `control` is "M/S" (M moves in S
+    seconds) or "S+I" (S seconds plus I whole seconds a move)."""
     own = workdir or tempfile.mkdtemp(prefix="zelvar-xboard-")
     display = Display()
     try:
@@ -45,11 +46,13 @@ def play_match(binary, opponent, games, control, ponder=False, chess960=False, w
         pgn = os.path.join(own, "games.pgn")
         if "/" in control:
             moves, seconds = control.split("/")
-            clock = ["-mps", moves, "-tc", "0:%02d" % int(seconds) if int(seconds) < 60
-                     else "%d" % (int(seconds) // 60), "-inc", "-1"]
+            clock = ["-mps", moves, "-tc", "%d:%02d" % divmod(int(seconds), 60), "-inc", "-1"]
         else:
             seconds, inc = control.split("+")
-            clock = ["-tc", "%d" % (int(seconds) // 60), "-inc", inc]
+            clock = ["-tc", "%d:%02d" % divmod(int(seconds), 60), "-inc", inc]
+        # xboard calls a flag only when told to: else a side past its time
+        # would play on, neither failing the game nor bounded by its clock.
+        clock += ["-autoCallFlag", "true"]
         # %fcp and %fd stand for each engine's own command and folder, so each
         # polyglot keeps its own log.
         first, second = os.path.join(own, "first"), os.path.join(own, "second")
@@ -68,12 +71,11 @@ def play_match(binary, opponent, games, control, ponder=False, chess960=False, w
             command += ["-scp", "%s %s" % (find_program("phalanx"), PHALANX_ARGS)]
         else:
             command += ["-scp", find_program(opponent)]
-        if ponder:
-            command += ["-ponder"]
+        # xboard ponders unless told not to.
+        command += ["-ponder" if ponder else "-xponder"]
         if chess960:
             command += ["-variant", "fischerandom"]
-        limit = 600 + games * 400
-        run_xboard(command, env, own, limit, opponent)
+        run_xboard(name, command, env, own, opponent)
         return (read_text(pgn), read_text(os.path.join(first, "polyglot.log")),
                 read_text(os.path.join(second, "polyglot.log")))
     finally:
@@ -122,11 +124,12 @@ class XboardMatches(unittest.TestCase):
                                          tags.get("Result"), end), file=sys.stderr)
 
     def test_two_games_against_phalanx(self):
-        pgn, _, _ = play_match(self.BINARY, "phalanx", 2, "40/20")
+        pgn, log, _ = play_match("phalanx", self.BINARY, "phalanx", 2, "40/20")
         self.check(pgn, 2)
+        self.assertNotRegex(log, r"Adapter->Engine: go .*ponder")
 
     def test_two_games_pondering_against_phalanx(self):
-        pgn, log, _ = play_match(self.BINARY, "phalanx", 2, "40/20", ponder=True)
+        pgn, log, _ = play_match("phalanx_ponder", self.BINARY, "phalanx", 2, "40/20", ponder=True)
         self.check(pgn, 2)
         # The adapter did ponder: it sent both ways of ending a ponder search.
         for sent in [r"Adapter->Engine: go .*ponder", r"Adapter->Engine: ponderhit",
@@ -134,7 +137,8 @@ class XboardMatches(unittest.TestCase):
             self.assertRegex(log, sent)
 
     def test_two_chess960_games_against_stockfish(self):
-        pgn, log, opponent_log = play_match(self.BINARY, "stockfish", 2, "40/20", chess960=True)
+        pgn, log, opponent_log = play_match("chess960_stockfish", self.BINARY, "stockfish", 2,
+                                            "40/20", chess960=True)
         self.check(pgn, 2)
         self.assertRegex(log, r"Adapter->Engine: setoption name UCI_Chess960 value true")
         # The opponent's settings reached stockfish itself; one thread is its
@@ -152,7 +156,7 @@ def main():
         i = sys.argv.index("--match")
         opponent, games, control = sys.argv[i + 1], int(sys.argv[i + 2]), sys.argv[i + 3]
         flags = sys.argv[i + 4:]
-        pgn, _, _ = play_match(os.path.abspath(sys.argv[1]), opponent, games, control,
+        pgn, _, _ = play_match("match", os.path.abspath(sys.argv[1]), opponent, games, control,
                                ponder="ponder" in flags, chess960="960" in flags)
         parsed = parse_games(pgn)
         faults = [end for _, end in parsed if FAULT_END.search(end)]

@@ -1,13 +1,13 @@
 """Whole games through xboard 4.9.1 under Xvfb, in match mode with claims
-tested by xboard and no adjudication, so that a game ends only by an engine's
-own claim, resignation, mate or a fault: against Phalanx at an incremental
-control with pondering (both colours) and at moves per period past the first
-period, against stockfish (through polyglot) at a fixed time per move;
-Chess960 and chess without castling (from xboard's shuffled start) against a
-second instance of the engine, then a normal game with its castling against
-stockfish; analysis of a game file. A game the opponent spoils fails naming
-it. Slow: Release only. Usage as the other scripts; XBOARD_GAMES_OUT=dir keeps
-the files.
+tested by xboard and no adjudication but xboard's draw of a game past 200
+moves, so that a game ends by an engine's own claim, resignation, mate, that
+draw or a fault: against Phalanx at an incremental control with pondering
+(both colours) and at moves per period past the first period, against
+stockfish (through polyglot) at a fixed time per move; Chess960 and chess
+without castling (from xboard's shuffled start) against a second instance of
+the engine, then a normal game with its castling against stockfish; analysis
+of a game file. A game the opponent spoils fails naming it. Slow: Release
+only. Usage as the other scripts; XBOARD_GAMES_OUT=dir keeps the files.
 """
 
 import os
@@ -24,9 +24,13 @@ from ucitools import find_program
 from xboardsession import PHALANX_ARGS, Hung, culprit, opponent_fault, run_xboard, stockfish_flags
 from xdisplay import Display, read_text
 
+# xboard saves its settings to ~/.xboardrc on exit and reads them at start,
+# whatever HOME says: saved, a session's flags would play in the next
+# session's games, of this script or the other.
+NO_SAVE = ["-saveSettingsOnExit", "false"]
 MATCH = ["-testClaims", "true", "-checkMates", "false", "-materialDraws", "false",
          "-autoCallFlag", "true", "-debug", "-popupExitMessage", "false",
-         "-popupMoveErrors", "false", "-showThinking", "true"]
+         "-popupMoveErrors", "false", "-showThinking", "true"] + NO_SAVE
 # Engine replies xboard reports when it finds a fault in what the engine sent,
 # and the engine's own answers to a command or a position it did not take.
 FAULTS = re.compile(r"(Error|FEN error|Illegal move|illegal move)")
@@ -41,9 +45,9 @@ PHALANX_FLAGS = ["-scp", "%s %s" % (PHALANX, PHALANX_ARGS)]
 STOCKFISH_FLAGS = stockfish_flags(STOCKFISH)
 
 
-def game(folder, binary, args, timeout, opponent):
-    """Runs one xboard session in `folder` against the program named
-    `opponent`; returns (xboard's exit status, or the text of a hang, pgn,
+def game(folder, binary, args, opponent):
+    """Runs one xboard session in `folder`, named for it, against the program
+    named `opponent`; returns (xboard's exit status, or the text of a hang, pgn,
     debug log, the first engine's log)."""
     os.makedirs(folder, exist_ok=True)
     first = os.path.join(folder, "first")
@@ -58,7 +62,7 @@ def game(folder, binary, args, timeout, opponent):
                "-sd", second, "-sgf", os.path.join(folder, "games.pgn"),
                "-nameOfDebugFile", os.path.join(folder, "xboard.debug")] + MATCH + args
         try:
-            status = run_xboard(cmd, display.env(), folder, timeout, opponent)
+            status = run_xboard(os.path.basename(folder), cmd, display.env(), folder, opponent)
         except Hung as hang:
             status = str(hang)
     finally:
@@ -89,14 +93,13 @@ def results(pgn):
 @unittest.skipUnless(XBOARD and XVFB and PHALANX and STOCKFISH and POLYGLOT,
                      "xboard, Xvfb, phalanx, stockfish and polyglot are needed")
 class XboardGames(EngineTest):
-    # name: (xboard arguments, the engine is first, games, seconds allowed,
-    # the opponent's process name)
+    # name: (xboard arguments, the engine is first, games, the opponent's
+    # process name). run_xboard bounds each session's time by its clock.
     SESSIONS = {
         "increment_ponder": (["-mg", "2", "-tc", "1:00", "-inc", "1", "-ponder"] + PHALANX_FLAGS,
-                             2, 900, "phalanx"),
-        "fixed_time": (["-mg", "1", "-st", "0:01", "-xponder"] + STOCKFISH_FLAGS, 1, 600,
-                       "stockfish"),
-        "moves_per_period": (["-mg", "1", "-mps", "40", "-tc", "1"] + PHALANX_FLAGS, 1, 600,
+                             2, "phalanx"),
+        "fixed_time": (["-mg", "1", "-st", "0:01", "-xponder"] + STOCKFISH_FLAGS, 1, "stockfish"),
+        "moves_per_period": (["-mg", "1", "-mps", "40", "-tc", "1"] + PHALANX_FLAGS, 1,
                              "phalanx"),
         # Built in the test: they need the binary's path.
         "chess960_then_normal": None,
@@ -150,24 +153,23 @@ class XboardGames(EngineTest):
         sessions = dict(self.SESSIONS)
         sessions["chess960_then_normal"] = (
             ["-mg", "2", "-tc", "1:00", "-inc", "1", "-variant", "fischerandom",
-             "-scp", self.BINARY], 2, 900, "zelvar")
+             "-scp", self.BINARY], 2, "zelvar")
         # No opponent at hand plays this variant: Phalanx does not know it
         # and polyglot offers only normal and fischerandom.
         sessions["nocastle"] = (
-            ["-mg", "1", "-st", "0:01", "-variant", "nocastle", "-scp", self.BINARY], 1, 900,
-            "zelvar")
+            ["-mg", "1", "-st", "0:01", "-variant", "nocastle", "-scp", self.BINARY], 1, "zelvar")
         out = {}
 
         def play(name, session):
-            args, games, timeout, opponent = session
-            out[name] = game(os.path.join(base, name), self.BINARY, args, timeout, opponent)
+            args, games, opponent = session
+            out[name] = game(os.path.join(base, name), self.BINARY, args, opponent)
 
         threads = [threading.Thread(target=play, args=item) for item in sessions.items()]
         for t in threads:
             t.start()
         for t in threads:
             t.join()
-        for name, (_, games, _, _) in sessions.items():
+        for name, (_, games, _) in sessions.items():
             with self.subTest(session=name):
                 self.check(name, *out[name], games)
         self.check_shuffled_start("nocastle", *out["nocastle"][1:3])
@@ -204,8 +206,7 @@ class XboardGames(EngineTest):
         with open(pgn_in, "w") as f:
             f.write('[Event "c"]\n[Result "*"]\n\n1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O Nf6 *\n')
         status, pgn, debug, log = game(base, self.BINARY, [
-            "-mg", "2", "-st", "0:01", "-lgf", pgn_in, "-lgi", "1"] + STOCKFISH_FLAGS, 600,
-            "stockfish")
+            "-mg", "2", "-st", "0:01", "-lgf", pgn_in, "-lgi", "1"] + STOCKFISH_FLAGS, "stockfish")
         self.check("castling", status, pgn, debug, log, 2)
         self.assertRegex(debug, r">first *: (usermove )?e1g1")
 
@@ -216,16 +217,18 @@ class XboardGames(EngineTest):
         with open(pgn_in, "w") as f:
             f.write('[Event "a"]\n[Result "1-0"]\n\n1. e4 e5 2. Qh5 Nc6 3. Bc4 Nf6 4. Qxf7# 1-0\n')
         debug_file = os.path.join(base, "xboard.debug")
+        start, allowed = time.monotonic(), 120
         display = Display()
         xboard = subprocess.Popen([XBOARD, "-fcp", self.BINARY, "-fd", base,
                                    "-mode", "AnalyzeFile", "-lgf", pgn_in, "-timeDelay", "1",
                                    "-debug", "-nameOfDebugFile", debug_file,
-                                   "-popupExitMessage", "false"], cwd=base, env=display.env(),
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                   "-popupExitMessage", "false"] + NO_SAVE, cwd=base,
+                                  env=display.env(), stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
         try:
             # xboard stays in analysis mode at the end of the file: once the
             # last move has gone out and been analysed a while, it is closed.
-            deadline = time.monotonic() + 120
+            deadline = start + allowed
             sent_last = None
             while time.monotonic() < deadline:
                 time.sleep(0.5)
@@ -241,6 +244,8 @@ class XboardGames(EngineTest):
             xboard.terminate()
             xboard.wait()
             display.close()
+            print("analysis: %d s of %d s allowed" % (time.monotonic() - start, allowed),
+                  flush=True)
         with open(os.path.join(base, "xboard.debug"), encoding="latin-1") as f:
             debug = f.read()
         engine_out = [l for l in debug.splitlines() if re.match(r"^\d+ <first *: ", l)]

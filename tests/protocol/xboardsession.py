@@ -1,6 +1,7 @@
-"""One xboard session run to its end, and whose fault a game's faulty end was:
-the engine's (xboard's first program) or the opponent's, so that a failing
-GUI test names the side to blame."""
+"""One xboard session run to its end within a limit its time control sets,
+and whose fault a game's faulty end was: the engine's (xboard's first
+program) or the opponent's, so that a failing GUI test names the side to
+blame."""
 
 import os
 import re
@@ -30,6 +31,7 @@ def stockfish_flags(program):
 
 # A game's last comment that tells of a fault rather than of play: a flag,
 # an illegal move or false claim, a program that exited or took no input.
+# xboard's draw of a long game is a result.
 FAULT_END = re.compile(r"on time|time forfeit|illegal|invalid|false|forfeit|crash|stall|exit|"
                        r"disconnect|Error writing|abort", re.IGNORECASE)
 
@@ -67,6 +69,46 @@ def opponent_fault(result, comment, white, black):
         opponent_name(white, black), result, comment, white, black)
 
 
+# xboard draws a game still going after this many moves ("Xboard adjudication:
+# long game"), so that every session ends within a time its clocks bound. The
+# longest games seen went 105 to 170 moves: 200 lets games like them end by
+# mate, resignation or an engine's claim, and cuts short only an ending that
+# neither side wins and that captures and pawn moves keep from the fifty-move
+# rule.
+DRAW_MOVES = 200
+# xboard's start and pause between two games of a match (-matchPause is 10 s)
+# and starting the programs; the time between the clocks (xboard's own work,
+# the messages, a loaded machine) is taken as a share of the clocks' time.
+GAME_START, SESSION_START, MARGIN = 30, 30, 1.25
+
+
+def _seconds(text):
+    """xboard's minutes[:seconds] in seconds."""
+    minutes, _, seconds = text.partition(":")
+    return float(minutes) * 60 + float(seconds or 0)
+
+
+def session_limit(args):
+    """The seconds an xboard session with these arguments may last: every
+    game, both sides, each at most its clock's time for the moves xboard
+    lets a game reach, plus start-up, with a margin. xboard ends the game on
+    White's move N + 1 of -adjudicateDrawMoves N."""
+    flags = dict(zip(args, args[1:]))
+    games = int(flags.get("-mg", 1))
+    moves = int(flags.get("-adjudicateDrawMoves", DRAW_MOVES)) + 1
+    if "-st" in flags:
+        side = moves * _seconds(flags["-st"])
+    else:
+        # xboard's defaults: 5 minutes for 40 moves, no increment.
+        period = _seconds(flags.get("-tc", "5"))
+        inc = float(flags.get("-inc", -1))
+        if inc >= 0:
+            side = period + inc * moves
+        else:
+            side = -(-moves // int(flags.get("-mps", 40))) * period
+    return int(SESSION_START + games * (GAME_START + 2 * side * MARGIN))
+
+
 def _descendants(pid):
     """[(pid, name, state)] of the processes below `pid`."""
     out, todo = [], [pid]
@@ -94,10 +136,15 @@ class Hung(AssertionError):
     exited under it (xboard does not always notice an engine's exit)."""
 
 
-def run_xboard(command, env, cwd, timeout, opponent):
-    """Runs xboard to its end and returns its exit status. When it outlives
-    `timeout` it is ended with all its programs and Hung is raised: an exited
-    program named `opponent` (the process name) is the opponent's fault."""
+def run_xboard(name, command, env, cwd, opponent):
+    """Runs xboard with its games bounded to DRAW_MOVES to its end and
+    returns its exit status; prints the session's time beside its limit. When
+    it outlives session_limit() it is ended with all its programs and Hung is
+    raised: an exited program named `opponent` (the process name) is the
+    opponent's fault."""
+    command = command + ["-adjudicateDrawMoves", str(DRAW_MOVES)]
+    timeout = session_limit(command)
+    start = time.monotonic()
     proc = subprocess.Popen(command, env=env, cwd=cwd, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL, start_new_session=True)
     try:
@@ -112,3 +159,5 @@ def run_xboard(command, env, cwd, timeout, opponent):
                        "opponent's fault (exited: %s)" % (opponent, ", ".join(dead)))
         raise Hung("xboard did not end within %d s; exited programs: %s" % (
             timeout, ", ".join(dead) or "none (the engine or the opponent hangs)"))
+    finally:
+        print("%s: %d s of %d s allowed" % (name, time.monotonic() - start, timeout), flush=True)
