@@ -103,6 +103,10 @@ class WinBoardGame(WinBoardTest):
             # The claim comes with the 101st ply without a capture or a pawn move.
             ("1r5k/8/8/2b5/8/8/8/K7 w - - 100 80", ["a1a2"], fifty),
             ("1r5k/8/8/2b5/8/8/8/K7 w - - 99 80", ["a1a2", "h8g8", "a2a1"], fifty),
+            # The same when the record fills on the way.
+            ("1r5k/8/8/2b5/8/8/8/K7 w - - 0 510", shuttle * 2 + ["a1a2"],
+             "1/2-1/2 {Three fold repetition}"),
+            ("1r5k/8/8/2b5/8/8/8/K7 w - - 99 512", ["a1a2", "h8g8", "a2a1"], fifty),
             ("7k/8/8/8/8/8/1r6/K7 w - - 0 1", ["a1b2"], "1/2-1/2 {Insufficient material}"),
         ]
         for fen, game, result in rows:
