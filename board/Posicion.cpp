@@ -137,12 +137,12 @@ void CPosicion::PartidaInicial() {
 }
 
 void CPosicion::RebasarPartida() {
-    // Older records can hold no repetition of a later position. The cap leaves
-    // room for half a game line after the move, even with the fifty-move
-    // counter run far past its limit.
+    // The last half of the line stays whatever it holds, so that a GUI's
+    // takeback of its last moves (the engine's own capture before a ponder
+    // move included) always works; the other half is room for the game to go
+    // on. The records before the line's start hold none of its positions.
     const int n = numHistoria;
-    const int guardar =
-        std::clamp(std::min(regla50, n - inicioHistoria), 0, MAX_JUGADAS_PARTIDA / 2);
+    const int guardar = std::clamp(n - inicioHistoria, 0, MAX_JUGADAS_PARTIDA / 2);
     // The record after the last holds the current key; it moves along.
     std::memmove(&historiaJugadas[0], &historiaJugadas[n - guardar],
                  sizeof(CEntradaHistoria) * static_cast<size_t>(guardar + 1));

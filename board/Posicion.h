@@ -187,9 +187,9 @@ class CPosicion {
     // notation moves use the room reserved beyond the game records.
     bool AdmiteJugadaPartida() const { return numHistoria < MAX_JUGADAS_PARTIDA; }
     // Makes room for more game moves: the current position becomes the start of
-    // the game line, keeping the records since the last capture or pawn move (at
-    // most half the line) so that repetitions still count and those moves can
-    // still be taken back.
+    // the game line, keeping the last half of the line's records (fewer when the
+    // line is shorter) so that repetitions still count and those moves can still
+    // be taken back.
     void RebasarPartida();
     // What every caller that adds a game move does first, so that a game of any
     // length goes on and a search still starts with its full room above it.

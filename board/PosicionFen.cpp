@@ -2,6 +2,7 @@
 // maker cannot handle: a fault is reported on a "FEN error: " line of its own and
 // the initial position is set up instead. A castling right that the board cannot
 // honour is reported too, but only that right is dropped.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -252,7 +253,15 @@ bool LeerAlPaso(Lector& lector, int& alPaso, bool sinEnroques) {
     return false;
 }
 
-// 5. Half-move clock, 6. full-move number; a value out of range is ignored.
+// The highest full-move number read: LeerNumero stops a larger number at a
+// million or more, never at this or below, and the game's plies counted from it
+// (PliesPartida) stay far inside an int however long the game goes on.
+constexpr long MAX_NUMERO_JUGADA = 999999;
+
+// 5. Half-move clock, 6. full-move number; a value out of range is ignored. The
+// plies before the set-up that the game records cannot hold count as dropped
+// ones, as after a rebase: the move number is kept, the record index stays in
+// range.
 void LeerContadores(CPosicion& pos, Lector& lector) {
     char campo[128];
     long valor = 0;
@@ -260,8 +269,11 @@ void LeerContadores(CPosicion& pos, Lector& lector) {
     if (LeerNumero(campo, valor) && valor >= 0 && valor <= 100)
         pos.regla50 = static_cast<int>(valor);
     lector.Campo(campo, sizeof campo);
-    if (LeerNumero(campo, valor) && valor >= 1 && valor <= 512)
-        pos.numHistoria = static_cast<int>(2 * valor - (pos.turno ? 2 : 1));
+    if (LeerNumero(campo, valor) && valor >= 1 && valor <= MAX_NUMERO_JUGADA) {
+        const int plies = static_cast<int>(2 * valor - (pos.turno ? 2 : 1));
+        pos.numHistoria = std::min(plies, MAX_JUGADAS_PARTIDA - 1);
+        pos.pliesRebasados = plies - pos.numHistoria;
+    }
 }
 
 // Exactly one king per side: an extra king is invisible to the attack tests.

@@ -31,7 +31,7 @@ const CasoCampos kCampos[] = {
     {"4k3/8/8/8/8/8/8/4K3 w - - 150 3", 1, 64, 0, 0, 4},
     {"4k3/8/8/8/8/8/8/4K3 w - - -3 3", 1, 64, 0, 0, 4},
     {"4k3/8/8/8/8/8/8/4K3 w - - 0 0", 1, 64, 0, 0, 0},
-    {"4k3/8/8/8/8/8/8/4K3 b - - 0 513", 0, 64, 0, 0, 1},
+    {"4k3/8/8/8/8/8/8/4K3 b - - 0 1000000", 0, 64, 0, 0, 1},
     {"4k3/8/8/8/8/8/8/4K3 b - - 0 512", 0, 64, 0, 0, 1023},
     {"4k3/8/8/8/8/8/8/4K3 w - - 0 x5", 1, 64, 0, 0, 0},
     {"4k3/8/8/8/8/8/8/4K3 w - - 99999999999999999999 99999999999999999999", 1, 64, 0, 0, 0},
@@ -330,6 +330,42 @@ TEST(Fen, LaPosicionLeidaAbreLaPartida) {
 }
 
 // GUIs send "level" or "st" before the position: reading it keeps the control.
+// Any move number up to the bound is carried: the plies the records cannot hold
+// count as dropped ones, the number is written back, and the game goes on from
+// it, a rebase and takebacks included.
+TEST(Fen, NumerosDeJugadaAltos) {
+    struct Caso {
+        const char* fen;
+        int numHistoria, plies;
+    };
+    const Caso casos[] = {
+        {"4k3/8/8/8/8/8/8/4K3 b - - 0 512", 1023, 1023},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 0 513", 1023, 1024},
+        {"4k3/8/8/8/8/8/8/4K3 b - - 0 513", 1023, 1025},
+        {"4k3/8/8/8/8/8/8/4K3 w - - 7 100000", 1023, 199998},
+        {"4k3/8/8/8/8/8/8/4K3 b - - 0 999999", 1023, 1999997},
+    };
+    auto pos = NuevaPosicion();
+    for (const Caso& c : casos) {
+        EXPECT_EQ(Leer(*pos, c.fen), "") << c.fen;
+        EXPECT_EQ(pos->numHistoria, c.numHistoria) << c.fen;
+        EXPECT_EQ(pos->PliesPartida(), c.plies) << c.fen;
+        EXPECT_EQ(pos->GenerarFen(), c.fen);
+        const bool blancas = pos->turno == 1;
+        for (const char* m : {blancas ? "e1d1" : "e8d8", blancas ? "e8d8" : "e1d1"}) {
+            const CMove mov[1] = {pos->Coord2Mov(m)};
+            ASSERT_NE(mov[0], NO_MOV) << c.fen << " " << m;
+            pos->HacerSitioJugada();
+            pos->Hacer(mov, 0);
+        }
+        EXPECT_EQ(pos->PliesPartida(), c.plies + 2) << c.fen;
+        ExpectIntegra(*pos, c.fen);
+        for (int i = 0; i < 3; i++) pos->Deshacer();
+        EXPECT_EQ(pos->GenerarFen(), c.fen);
+        ExpectIntegra(*pos, c.fen);
+    }
+}
+
 TEST(Fen, ElControlDeTiempoSeQueda) {
     auto pos = NuevaPosicion();
     controlTiempo.SetCTInc(2, 12);

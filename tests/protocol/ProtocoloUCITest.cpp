@@ -467,11 +467,11 @@ TEST_F(Ajustes, ALineLongerThanTheGameRecordsIsPlayedToItsEnd) {
     EXPECT_GE(partida, 3);
 }
 
-TEST_F(Ajustes, RebasingKeepsTheRecordsSinceTheLastPawnMoveOrCapture) {
-    // A FEN at move 500: 60 plies after it pass the records.
+TEST_F(Ajustes, RebasingKeepsTheLineSinceTheSetUpWhenShorterThanHalfTheRecords) {
+    // A FEN at move 500: the records hold its plies and the ten after it.
     Position("position fen 4k3/8/8/8/8/8/4P3/4K3 w - - 0 500 moves e2e4 e8d8" +
              std::string(" e1d1 d8e8 d1e1 e8d8") + " e1d1 d8e8 d1e1 e8d8");
-    const int n = gPos.numHistoria, r = gPos.regla50;
+    const int n = gPos.numHistoria;
     const std::string fen = gPos.GenerarFen();
     int arbol = 0, antes = 0, despues = 0;
     gPos.ConteoRepeticiones(0, &arbol, &antes);
@@ -481,14 +481,31 @@ TEST_F(Ajustes, RebasingKeepsTheRecordsSinceTheLastPawnMoveOrCapture) {
     gPos.ConteoRepeticiones(0, &arbol, &despues);
     EXPECT_EQ(antes, 3);
     EXPECT_EQ(despues, antes);
-    EXPECT_EQ(gPos.numHistoria, r);
-    EXPECT_LT(gPos.numHistoria, n);
+    EXPECT_EQ(gPos.numHistoria, n - 998);
     EXPECT_EQ(gPos.inicioHistoria, 0);
     EXPECT_TRUE(gPos.ComprobarIntegridad());
-    // Taking back stops at the new start.
+    // Taking back reaches the set-up, and stops there.
     for (int i = 0; i < 20; i++) gPos.Deshacer();
     EXPECT_EQ(gPos.numHistoria, 0);
-    EXPECT_EQ(Campos(gPos.GenerarFen(), 4), "4k3/8/8/8/4P3/8/8/4K3 b - -");
+    EXPECT_EQ(Campos(gPos.GenerarFen(), 6), "4k3/8/8/8/8/8/4P3/4K3 w - - 0 500");
+}
+
+TEST_F(Ajustes, RebasingKeepsTheLastHalfOfTheRecordsWhateverTheyHold) {
+    // The 1025th ply finds the records full, two plies after a pawn move: the
+    // 512 plies before it stay, back into the dance before the pawn moves.
+    Position("position startpos moves" + Vaivenes(1020) + " e2e4 e7e5 g1f3 b8c6 f3g1");
+    EXPECT_EQ(gPos.numHistoria, 513);
+    EXPECT_EQ(gPos.regla50, 3);
+    EXPECT_EQ(Campos(gPos.GenerarFen(), 6),
+              "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 3 513");
+    for (int i = 0; i < 5; i++) gPos.Deshacer();
+    EXPECT_EQ(Campos(gPos.GenerarFen(), 6),
+              "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 1020 511");
+    for (int i = 0; i < 600; i++) gPos.Deshacer();
+    EXPECT_EQ(gPos.numHistoria, 0);
+    EXPECT_EQ(Campos(gPos.GenerarFen(), 6),
+              "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 512 257");
+    EXPECT_TRUE(gPos.ComprobarIntegridad());
 }
 
 TEST_F(Ajustes, MovesPastAFenNearMove512AreAllMade) {

@@ -2,7 +2,7 @@
 legal and illegal, the result lines, resignation and takebacks."""
 
 from enginedriver import run
-from wbcommon import WinBoardTest
+from wbcommon import WinBoardTest, knight_dance
 
 # White to move with one legal move each turn: the king steps a1-a2 and back.
 KING_SHUTTLE = "1r5k/8/8/2b5/8/8/8/K7 w - - 0 1"
@@ -13,12 +13,6 @@ ONE_MOVE_MATES = "3rkr2/3p1p2/8/8/8/8/5PPP/R3q1K1 w - - 0 1"
 # The engine's move or a result line, whichever comes first.
 MOVE_OR_RESULT = r"^(move \S+|(1-0|0-1|1/2-1/2) \{.*\})$"
 LOG = {"zelvar.ini": "CreateLog: true\n"}
-
-
-def knight_dance(plies):
-    """The knights go out and back: a game as long as wanted, without a capture
-    or a pawn move; every fourth ply the position comes back."""
-    return [("g1f3", "g8f6", "f3g1", "f6g8")[i % 4] for i in range(plies)]
 
 
 class WinBoardGame(WinBoardTest):
@@ -109,6 +103,10 @@ class WinBoardGame(WinBoardTest):
             # The claim comes with the 101st ply without a capture or a pawn move.
             ("1r5k/8/8/2b5/8/8/8/K7 w - - 100 80", ["a1a2"], fifty),
             ("1r5k/8/8/2b5/8/8/8/K7 w - - 99 80", ["a1a2", "h8g8", "a2a1"], fifty),
+            # The same when the record fills on the way.
+            ("1r5k/8/8/2b5/8/8/8/K7 w - - 0 510", shuttle * 2 + ["a1a2"],
+             "1/2-1/2 {Three fold repetition}"),
+            ("1r5k/8/8/2b5/8/8/8/K7 w - - 99 512", ["a1a2", "h8g8", "a2a1"], fifty),
             ("7k/8/8/8/8/8/1r6/K7 w - - 0 1", ["a1b2"], "1/2-1/2 {Insufficient material}"),
         ]
         for fen, game, result in rows:
@@ -145,12 +143,6 @@ class WinBoardGame(WinBoardTest):
         self.quit(e)
 
     # --- games longer than the game record (1024 plies) -------------------------
-    def force_game(self, e, moves):
-        e.send("new")
-        e.send("force")
-        e.send_raw("".join("usermove %s\n" % m for m in moves).encode())
-        self.assertEqual(self.ping(e, timeout=60), [])  # every move taken
-
     def test_a_game_past_the_record_goes_on_and_a_dance_is_a_draw(self):
         e = self.winboard()
         self.force_game(e, knight_dance(1200))
@@ -159,8 +151,9 @@ class WinBoardGame(WinBoardTest):
         self.assertEqual(e.expect(MOVE_OR_RESULT, 30).group(1), "1/2-1/2 {Three fold repetition}")
         self.quit(e)
 
-    def test_takebacks_past_the_record_reach_back_to_the_last_pawn_move(self):
-        # When the record fills, the 422 plies since 1... e5 are kept.
+    def test_takebacks_past_the_record_reach_back_512_plies(self):
+        # When the record fills, its last 512 plies are kept: back into the
+        # dance before 1. e4 e5, to the initial position after 512 plies.
         e = self.winboard()
         self.force_game(e, knight_dance(600) + ["e2e4", "e7e5"] + knight_dance(500) +
                         ["d2d4", "d7d5"])
@@ -175,9 +168,27 @@ class WinBoardGame(WinBoardTest):
         self.assertEqual(self.ping(e, 2), [])
         for takeback in ("remove", "undo"):
             e.send_raw((takeback + "\n").encode() * 600)
-            e.send("perft 1")  # 1. e4 e5 with White on move: 29 moves
-            e.expect(r"^   1  29 ", 60)
+            e.send("perft 1")  # the initial position: 20 moves
+            e.expect(r"^   1  20 ", 60)
         self.quit(e)
+
+    def test_takeback_after_a_ponder_rebase(self):
+        # The engine's capture fills the record; pondering's expected reply
+        # finds it full. The capture can still be taken back.
+        for number in (512, 100000):
+            with self.subTest(number=number):
+                e = self.winboard()
+                for line in ["new", "force", "hard", "st 0.5",
+                             "setboard 4k3/8/8/3q4/8/8/Q7/4K3 b - - 0 %d" % number]:
+                    e.send(line)
+                before = self.board(e)
+                e.send("go")
+                self.assertEqual(self.expect_move(e), "d5a2")
+                e.expect(r"^Hint: ", 30)
+                e.send("force")
+                e.send("undo")
+                self.assertEqual(self.board(e), before)
+                self.quit(e)
 
     def test_engine_and_ponder_moves_past_the_record(self):
         # (moves before "go", the opponent's reply while the engine ponders:

@@ -4,7 +4,7 @@ engine prints before its first think, and the thinking lines xboard parses."""
 import re
 
 from enginedriver import run
-from wbcommon import WinBoardTest
+from wbcommon import WinBoardTest, knight_dance
 
 THINK = r"^## \(Think\) Left time: (-?\d+) Thinking time: (-?\d+)$"
 
@@ -61,6 +61,28 @@ class WinBoardTime(WinBoardTest):
                 else:
                     self.assertEqual(think, budget)
         self.quit(e)
+
+    def test_moves_to_the_control_and_move_numbers_count_every_ply(self):
+        # (moves the GUI plays, commands, budget, move number of the first
+        # thinking line). 40 moves in 5 minutes: move 513 has 8 moves to the
+        # control, move 551 (a game past the record's 1024 plies) 10; a move
+        # number past the reader's bound reads as move 1.
+        opening = "r1bqkbnr/pppp1ppp/2n5/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R w KQkq - 0 "
+        rows = [
+            ([], ["setboard " + opening + "513"], 3375, 513),
+            ([], ["setboard " + opening + "1000000"], 675, 1),
+            (knight_dance(1098) + ["e2e4", "e7e5"], [], 2700, 551),
+        ]
+        for moves, lines, budget, number in rows:
+            with self.subTest(plies=len(moves), lines=lines):
+                e = self.winboard()
+                self.force_game(e, moves)
+                for line in ["easy", "post", "level 40 5 0"] + lines + ["go"]:
+                    e.send(line)
+                think = int(e.expect(THINK, timeout=30).group(2))
+                pv = e.expect(r"^ *\d+ +-?\d+ +\d+ +\d+ .*? (\d+)\. ", timeout=30)
+                self.assertEqual((think, int(pv.group(1))), (budget, number), pv.group(0))
+                self.quit(e)
 
     def test_a_word_that_is_no_number_gets_the_error_line(self):
         refused = ["level abc def ghi", "level 40 abc 0", "level 40 5 abc", "level 40.5 5 0",
