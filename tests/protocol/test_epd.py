@@ -287,11 +287,13 @@ class EpdTest(EngineTest):
 
     def test_suites_as_written_in_the_wild_are_read(self):
         # A byte-order mark before the first line, tabs between the fields, and
-        # the solutions written "0-0" and "a8Q" (the engine writes O-O# and a8=Q).
+        # the solutions written "0-0" and "a8Q" (the engine writes O-O# and
+        # a8=Q#). Each line is a mate in one, which the first iterations find
+        # at any speed; the promotion is its line's only mate.
         lines = ["6k1/5ppp/8/8/8/8/8/R5K1 w - - bm Ra8#;",
                  "6k1/5ppp/8/8/8/8/8/R5K1\tw\t-\t-\tbm\tRa8;",
                  "4rkr1/4p1p1/8/8/8/8/8/4K2R w K - bm 0-0;",
-                 "8/P7/8/8/8/7k/8/7K w - - bm a8Q;"]
+                 "2k5/P1pp4/8/8/8/8/8/7K w - - bm a8Q;"]
         text = "\ufeff" + "".join(l + "\n" for l in lines)
         e = self.start({"wild.epd": text.encode()})
         self.start_suite(e, "wild.epd", 1)
@@ -301,7 +303,7 @@ class EpdTest(EngineTest):
         self.assertIn("\n" + lines[1].replace("\t", " ") + "\nSolution FOUND\n", console)
         self.assertIn("Found positions            -> 4 (100.000000%)\n", console)
         results = self.results(e, "wild-results.txt")
-        for san in ["O-O#", "a8=Q"]:
+        for san in ["O-O#", "a8=Q#"]:
             self.assertIn("\nZelvar's move: %s Eval: " % san, results)
         with open(e.path("wild-notfound.epd")) as f:
             self.assertEqual(f.read(), "")
