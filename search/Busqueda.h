@@ -189,6 +189,7 @@ class CBusqueda {
     // Pieces of the interior search (BusquedaAlfaBeta.cpp).
     int BuscarHijo(int alpha, int beta, int nd, int ply, int recapture);
     bool EsTablasPorRepeticion(int ply) const;
+    int PuntajeRegla50(int ply);
     int SondearTablas(int ply, bool& encontrado);
     int MovNulo(int beta, int depth, int ply, int npm, bool& amenaza);
     CMove IteracionInterna(int alpha, int beta, int depth, int ply, bool& abortada);

@@ -201,6 +201,9 @@ int CBusqueda::Buscar(int alpha, int beta, int depth, int ply, int nullOk, int r
         EnProtocolo(CConsola::PROTOCOLO_UCI))
         MostrarCalculoUCI(0, SALIDA_NODOS, 0);
 
+    // Decided before anything can answer for the node: a cut-off, the table or
+    // the null move would otherwise score a position the rule has drawn.
+    if (p.regla50 > 100) return PuntajeRegla50(ply);
     if (EsTablasPorRepeticion(ply)) return PUNTAJE_TABLAS;
     const int men = Hombres(p);
     if (profIteracion >= ply &&
@@ -294,9 +297,7 @@ int CBusqueda::Buscar(int alpha, int beta, int depth, int ply, int nullOk, int r
         p.ActualizarPV(ply, m);
     }
 
-    // Mate and stalemate first: a mate still counts when the fifty moves ran out.
     if (searched == 0) return inCheck ? ply - MATE : PUNTAJE_TABLAS;
-    if (p.regla50 > 100) return PUNTAJE_TABLAS;
     if (men <= 3 && p.TablasInsuficienciaMaterial()) return PUNTAJE_TABLAS;
     tablaHash.Guardar(p.clave, ply, alpha, alpha == alpha0 ? COTA_SUPERIOR : EXACTO, bestMove,
                       threat, depth);
@@ -317,6 +318,17 @@ bool CBusqueda::EsTablasPorRepeticion(int ply) const {
     posicion->ConteoRepeticiones(ply, &arbol, &partida);
     if (ply <= 2) return arbol + partida > 2;
     return arbol > 1 || arbol + partida > 1;
+}
+
+// Past the fifty moves a node is drawn unless its side to move is mated: a mate
+// given on the last ply still counts. Every evasion is legal, so any one found
+// is a reply.
+int CBusqueda::PuntajeRegla50(int ply) {
+    CPosicion& p = *posicion;
+    if (!p.EnJaque()) return PUNTAJE_TABLAS;
+    CMove evasiones[MAX_MOVS_LISTA];
+    p.GenerarEvasionesJaque(evasiones);
+    return p.numMovs == 0 ? ply - MATE : PUNTAJE_TABLAS;
 }
 
 // The tables are asked near the root, or right after the side to move's own last

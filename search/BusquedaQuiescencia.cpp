@@ -1,6 +1,7 @@
 // The quiescence search: below the nominal depth only captures and promotions
 // are searched, and the side to move may always stand on its static score. It
-// does not look at check, so it never finds a mate.
+// does not look at check, so it finds no mate but the one that overrides the
+// fifty-move draw.
 #include <algorithm>
 
 #include "base/Config.h"
@@ -20,6 +21,10 @@ int CBusqueda::Qsearch(int alpha, int beta, int ply, bool checkRepetition) {
     int searched = 0;
     p.pv.longitud[ply] = ply;
     profSelectiva = std::max(profSelectiva, ply);
+    // A quiet move at the horizon may spend the fifty moves. Only the first node
+    // of a quiescence search can see it: the captures and promotions below it
+    // start the count afresh.
+    if (p.regla50 > 100) return PuntajeRegla50(ply);
     if (checkRepetition && EsTablasPorRepeticion(ply)) return PUNTAJE_TABLAS;
     if (ply > MAX_PLY_QUIES) return beta;
 

@@ -1,10 +1,11 @@
 """UCI "go" as GUIs send it: limits, clocks, pondering and analysis, and the
 lines that reach a running search."""
 
+import re
 import time
 
 from enginedriver import EngineTest, run
-from ucitools import uci
+from ucitools import squares, uci
 
 MATE_IN_ONE = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1"  # Ra8#
 ONE_LEGAL_MOVE = "7k/8/8/8/8/8/6q1/7K w - - 0 1"
@@ -81,6 +82,31 @@ class Chess960(EngineTest):
                 self.assertTrue(any(l.endswith("pv %s " % castle) or
                                     l.endswith("pv %s" % castle)
                                     for l in e.lines if "score mate 1" in l), e.transcript())
+                e.send("quit")
+                self.assertExit(e, 0)
+
+
+class FiftyMoves(EngineTest):
+    # Lost at clock 90 (stockfish -958); at 100 every quiet Black move draws.
+    ROOK_ENDING = "1R6/7p/pp1p1P2/PPP3pP/1RP3k1/4P3/r3P1K1/4B3 b - - %d 51"
+
+    def test_the_losing_side_draws_by_a_quiet_move_at_clock_100(self):
+        for clock in [100, 90]:
+            with self.subTest(clock=clock):
+                e = uci(self.start())
+                fen = self.ROOK_ENDING % clock
+                e.send("position fen " + fen)
+                e.send("go depth 8")
+                move = move_of(e.expect(r"^bestmove ", timeout=60).string)
+                final = [l for l in e.lines if l.startswith("info depth 8 ")][-1]
+                score = re.search(r" score (cp -?\d+|mate -?\d+)", final).group(1)
+                board = squares(fen.split()[0])
+                quiet = board[move[:2]] != "p" and move[2:4] not in board
+                if clock == 100:
+                    self.assertEqual(score, "cp 0", e.transcript())
+                    self.assertTrue(quiet, move)
+                else:
+                    self.assertRegex(score, r"^cp -\d{3,}$", e.transcript())
                 e.send("quit")
                 self.assertExit(e, 0)
 

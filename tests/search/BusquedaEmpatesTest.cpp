@@ -3,6 +3,8 @@
 // rule, and no false repetition through a null move's undo record.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "search/BusquedaNulo.h"
 #include "tablebases/Nalimov.h"
 #include "tests/board/PosicionPrueba.h"
@@ -85,35 +87,80 @@ TEST(BusquedaEmpates, JaqueContinuoDelQuePierde) {
 // With the fifty-move counter at 100 every quiet move draws, but a mate still
 // counts. A node reached with the counter at exactly 100 is no draw yet, one at
 // 101 is: the mate in two is found from 98, its mating move made at 100, and not
-// from 99.
+// from 99. The draw holds although the winning side would answer the quiet move
+// at once with a cut-off: the lost rook ending (stockfish: 0 at 100, -958 at
+// 90) has only losing captures and pawn moves beside its quiet moves.
 TEST(BusquedaEmpates, CincuentaJugadas) {
+    constexpr int GANADO = 1, PERDIDO = -1;  // far from 0, no exact score
+    constexpr const char* TORRES = "1R6/7p/pp1p1P2/PPP3pP/1RP3k1/4P3/r3P1K1/4B3 b - - ";
     const struct {
-        const char* fen;
-        const char* mov;
+        std::string fen;
+        int profundidad;
+        const char* mov;  // nullptr: any move, "": one that spends the fifty moves
         int puntaje;
     } filas[] = {
-        {"7k/8/5K2/8/8/8/8/6Q1 w - - 100 90", "g1g7", CBusqueda::MATE - 2},
-        {"7k/8/8/5K2/8/8/8/6Q1 w - - 100 90", nullptr, 0},
-        {"7k/8/8/5K2/8/8/8/6Q1 w - - 90 90", nullptr, 1},  // not yet: clearly won
-        {"7k/8/8/5K2/8/8/8/6Q1 w - - 98 90", "f5f6", CBusqueda::MATE - 4},
-        {"7k/8/8/5K2/8/8/8/6Q1 w - - 99 90", nullptr, 0},
+        {"7k/8/5K2/8/8/8/8/6Q1 w - - 100 90", 5, "g1g7", CBusqueda::MATE - 2},
+        {"7r/8/8/8/8/1k6/8/K7 b - - 100 90", 8, "h8h1", CBusqueda::MATE - 2},
+        {"7k/8/8/5K2/8/8/8/6Q1 w - - 100 90", 5, nullptr, 0},
+        {"7k/8/8/5K2/8/8/8/6Q1 w - - 90 90", 5, nullptr, GANADO},  // not yet
+        {"7k/8/8/5K2/8/8/8/6Q1 w - - 98 90", 5, "f5f6", CBusqueda::MATE - 4},
+        {"7k/8/8/5K2/8/8/8/6Q1 w - - 99 90", 5, nullptr, 0},
+        {std::string(TORRES) + "100 51", 8, "", 0},
+        {std::string(TORRES) + "90 51", 8, nullptr, PERDIDO},
+    };
+    for (const auto& f : filas) {
+        SCOPED_TRACE(f.fen);
+        FuentesGuionadas fuentes;
+        gPos.LeerFen(f.fen.c_str());
+        testing::internal::CaptureStdout();
+        const CMove m = Pensar(CBusqueda::ESTADO_PENSANDO, f.profundidad);
+        testing::internal::GetCapturedStdout();
+        if (f.mov != nullptr && *f.mov != '\0') {
+            EXPECT_EQ(gPos.Mov2Coord(m), f.mov);
+        } else if (f.mov != nullptr) {
+            ASSERT_TRUE(gPos.MovValidoLento(m));
+            gPos.Hacer(&m, 0);
+            EXPECT_EQ(gPos.regla50, 101) << gPos.Mov2Coord(m);
+            gPos.Deshacer();
+        }
+        if (f.puntaje == GANADO) {
+            EXPECT_GT(busqueda.puntaje, 500);
+        } else if (f.puntaje == PERDIDO) {
+            EXPECT_LT(busqueda.puntaje, -500);
+        } else {
+            EXPECT_EQ(busqueda.puntaje, f.puntaje);
+        }
+        EXPECT_TRUE(gPos.MovValidoLento(m));
+    }
+}
+
+// A quiet move at the horizon reaches the quiescence search with the counter
+// spent: a draw there too, unless the side to move is mated.
+TEST(BusquedaEmpates, CincuentaJugadasEnQuiescencia) {
+    constexpr int PERDIDO = -1;
+    const struct {
+        const char* fen;
+        const char* mov;  // made before the search, nullptr: none
+        int puntaje;
+    } filas[] = {
+        {"7k/8/8/5K2/8/8/8/5Q2 w - - 100 90", "f1g1", 0},
+        {"7k/8/8/5K2/8/8/8/6Q1 b - - 100 90", nullptr, PERDIDO},  // not yet: the static score
+        {"7k/8/8/5K2/8/8/8/6Q1 w - - 100 90", "g1h1", 0},         // in check, with a reply
+        {"7k/8/5K2/8/8/8/8/6Q1 w - - 100 90", "g1g7", 3 - CBusqueda::MATE},
     };
     for (const auto& f : filas) {
         SCOPED_TRACE(f.fen);
         FuentesGuionadas fuentes;
         gPos.LeerFen(f.fen);
-        testing::internal::CaptureStdout();
-        const CMove m = Pensar(CBusqueda::ESTADO_PENSANDO, 5);
-        testing::internal::GetCapturedStdout();
-        if (f.mov != nullptr) {
-            EXPECT_EQ(gPos.Mov2Coord(m), f.mov);
-        }
-        if (f.puntaje == 1) {
-            EXPECT_GT(busqueda.puntaje, 500);
+        if (f.mov != nullptr) Jugar(f.mov);
+        busqueda.abortar = false;
+        estadisticas.Borrar();
+        const int v = busqueda.Qsearch(-CBusqueda::INFINITO, CBusqueda::INFINITO, 3, true);
+        if (f.puntaje == PERDIDO) {
+            EXPECT_LT(v, -500);
         } else {
-            EXPECT_EQ(busqueda.puntaje, f.puntaje);
+            EXPECT_EQ(v, f.puntaje);
         }
-        EXPECT_TRUE(gPos.MovValidoLento(m));
     }
 }
 
