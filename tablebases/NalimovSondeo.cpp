@@ -104,8 +104,10 @@ bool CrearVista(const std::vector<const CArchivoTb*>& elegidos) {
     if (error || plantilla.size() >= vista.size() || mkdtemp(plantilla.data()) == nullptr)
         return false;
     for (const CArchivoTb* a : elegidos) {
-        std::filesystem::create_symlink(std::filesystem::absolute(Ruta(*a), error),
-                                        std::filesystem::path(plantilla) / a->nombre, error);
+        const std::filesystem::path destino = std::filesystem::absolute(Ruta(*a), error);
+        if (!error)
+            std::filesystem::create_symlink(destino, std::filesystem::path(plantilla) / a->nombre,
+                                            error);
         if (error) {
             std::filesystem::remove_all(plantilla, error);
             return false;

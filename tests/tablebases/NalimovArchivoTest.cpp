@@ -1,9 +1,11 @@
 // The check of a Gaviota file before the library sees it, and a scan of
 // folders that hold damaged files among good ones.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -124,6 +126,23 @@ TEST(NalimovArchivo, LosDanadosQuedanFueraYLosDemasSeSondean) {
     Montar(*pos, "8/8/8/8/8/2k5/4P3/4K3", 1);
     EXPECT_FALSE(tablas.LeerTablas(*pos, 1, puntaje));
     EXPECT_EQ(sondeo.IDescFindFromCounters(std::array<int, 10>{1}.data()), 0);
+
+    // Without a scratch folder for the view, a folder holding a damaged file is
+    // left out whole: KRK goes with it, KQK still comes from b.
+    const char* temporal = std::getenv("TMPDIR");
+    const std::string anterior = temporal != nullptr ? temporal : "";
+    setenv("TMPDIR", "/no/such/dir", 1);
+    tablas.Iniciar(carpeta.Ruta() + "/a;" + carpeta.Ruta() + "/b;", 1u << 20);
+    if (temporal != nullptr)
+        setenv("TMPDIR", anterior.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    EXPECT_EQ(tablas.hombres, 3);
+    Montar(*pos, "k7/1Q6/1K6/8/8/8/8/8", 0);
+    ASSERT_TRUE(tablas.LeerTablas(*pos, 1, puntaje));
+    EXPECT_EQ(puntaje, -32766);
+    Montar(*pos, "k7/8/1K6/8/8/8/8/7R", 1);
+    EXPECT_FALSE(tablas.LeerTablas(*pos, 1, puntaje));
 
     // Only damaged files: no tables, and the log says so.
     fs::remove(carpeta.Ruta() + "/a/krk.gtb.cp4");
