@@ -118,14 +118,19 @@ class CConfig {
     // with from the file's first line: this file's, and an EPD suite's.
     static void QuitarMarcaOrden(std::string& primeraLinea);
 
+    // The files in a folder list's folders that are left out as damaged; the
+    // tablebase layer's check, which is handed in because it lives above.
+    using ArchivosDanados = std::vector<std::string> (*)(const std::string& lista);
+
     // Reads the file on top of the settings in force. A missing file changes
     // nothing and says nothing; a line not taken as written (unknown key, value
     // out of range or unreadable, no colon) is said on standard error and in
-    // the log as "zelvar.ini:LINE: ...", naming the key.
-    static void Leer();
+    // the log as "zelvar.ini:LINE: ...", naming the key; so are a folder list's
+    // missing folders and, given `danados`, its damaged files.
+    static void Leer(ArchivosDanados danados = nullptr);
 
     // Applies line `numero` of the file (what Leer does per line).
-    static void LeerLinea(const std::string& linea, int numero);
+    static void LeerLinea(const std::string& linea, int numero, ArchivosDanados danados = nullptr);
 
     // The keys the file takes, for the README: the values a key takes, its
     // setting in force (the default in a new process) and what it sets.

@@ -350,7 +350,7 @@ std::vector<CConfig::CClaveArchivo> CConfig::ClavesArchivo() {
 // either allowed; keys are matched whatever their case, as INI readers do, so
 // that "Hashmb: 128" sets the table size rather than nothing. Every line not
 // taken as written, the reason and the value kept are said.
-void CConfig::LeerLinea(const std::string& linea, int numero) {
+void CConfig::LeerLinea(const std::string& linea, int numero, ArchivosDanados danados) {
     const std::string texto = Recortar(linea);
     if (texto.empty() || texto[0] == ';' || texto[0] == '#' || texto[0] == '[') return;
     const size_t separador = texto.find_first_of(":=");
@@ -374,9 +374,14 @@ void CConfig::LeerLinea(const std::string& linea, int numero) {
     } else if (Aplicar(*k, valor, motivo)) {
         // Taken, since the other folders may hold tables; but a mistyped one
         // would otherwise go unnoticed until a tablebase position.
-        if (k->tipo == TipoClave::CARPETAS)
+        if (k->tipo == TipoClave::CARPETAS) {
             for (const std::string& carpeta : CarpetasQueFaltan(valor))
                 Avisar(Lugar(numero) + k->nombre + ": no folder '" + Cita(carpeta, 200) + "'\n");
+            if (danados != nullptr)
+                for (const std::string& archivo : danados(valor))
+                    Avisar(Lugar(numero) + k->nombre + ": damaged file '" + Cita(archivo, 200) +
+                           "', left out\n");
+        }
         return;
     }
     Avisar(Lugar(numero) + k->nombre + ": " + motivo + ", kept " + k->actual() + "\n");
@@ -386,7 +391,7 @@ void CConfig::QuitarMarcaOrden(std::string& primeraLinea) {
     if (primeraLinea.compare(0, 3, "\xEF\xBB\xBF") == 0) primeraLinea.erase(0, 3);
 }
 
-void CConfig::Leer() {
+void CConfig::Leer(ArchivosDanados danados) {
     std::FILE* archivo = std::fopen(ARCHIVO, "rb");
     if (archivo == nullptr) return;
     avisosDados = 0;
@@ -403,7 +408,7 @@ void CConfig::Leer() {
                 Avisar(Lugar(numero) + "longer than " + std::to_string(MAX_LINEA) +
                        " characters, skipped\n");
             else
-                LeerLinea(linea, numero);
+                LeerLinea(linea, numero, danados);
             if (c == EOF) break;
             linea.clear();
             demasiadoLarga = false;

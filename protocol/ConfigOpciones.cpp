@@ -18,6 +18,7 @@
 #include "search/Busqueda.h"
 #include "search/Hash.h"
 #include "tablebases/Nalimov.h"
+#include "tablebases/NalimovSondeo.h"
 
 namespace {
 
@@ -86,6 +87,8 @@ const COpcionUCI kOpciones[] = {
          std::vector<S> notas;
          for (const S& carpeta : CConfig::CarpetasQueFaltan(v))
              notas.push_back("no folder " + carpeta);
+         for (const S& archivo : ArchivosTbDanados(v))
+             notas.push_back("damaged file " + archivo + ", left out");
          return notas;
      }},
     {"NalimovCache", SPIN, static_cast<int32_t>(CConfig::TBCACHE_MB_MIN),

@@ -29,7 +29,8 @@ struct COpcionUCI {
     // be empty.
     void (*siempre)();
     // What is worth saying about a value taken, one line each (the folders of a
-    // list that do not exist). May be empty.
+    // list that do not exist, the damaged table files in the others). May be
+    // empty.
     std::vector<std::string> (*notas)(const std::string& valor) = nullptr;
 };
 

@@ -16,6 +16,7 @@
 #include "search/Hash.h"
 #include "search/Tiempo.h"
 #include "tablebases/Nalimov.h"
+#include "tablebases/NalimovSondeo.h"
 
 using A = CProtocoloWB;
 
@@ -140,7 +141,7 @@ bool TieneArgumentos(char** palabras, int n) {
 CProtocoloWB::CProtocoloWB(CConsola* consola) : CProtocolo(consola) {
     // Before anything slow: xboard waits for the features while this is pending.
     pConsola->Mostrar("feature done=0\n");
-    CConfig::Leer();
+    CConfig::Leer(ArchivosTbDanados);
     varianteInicial = CConfig::variante;
     pConsola->log->Activar();
     CConfig::EscribirAvisos();  // the file's rejected lines, now that the log is open

@@ -5,12 +5,15 @@
 #include <gtb-probe.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "base/Config.h"
+#include "tablebases/NalimovSondeoArchivo.h"
 #include "tablebases/NalimovSondeoTablas.h"
 
 COperacionesSondeo sondeo = SONDEO_GAVIOTA;
@@ -26,6 +29,10 @@ constexpr char ORDEN_GAVIOTA[] = "qrbnp";  // the order of the men in a file nam
 bool libreriaCargada = false;
 const char** rutas = nullptr;
 std::size_t bytesCache = CACHE_INICIAL;
+// The scratch folder the library was handed in place of the list's, empty
+// for none; kept in plain storage, since the adapter's global unloads the
+// layer while the program's statics are being destroyed.
+std::array<char, 4096> vista{};
 
 // ".gtb" is the uncompressed scheme 0, ".gtb.cp1" to ".gtb.cp4" the others.
 int EsquemaArchivo(const std::string& nombre, std::string& raiz) {
@@ -41,9 +48,15 @@ int EsquemaArchivo(const std::string& nombre, std::string& raiz) {
 
 struct CArchivoTb {
     std::string directorio;
+    std::string nombre;
     int esquema;
     CMaterialTb material;
+    bool intacto;  // an uncompressed file has no index to check
 };
+
+std::string Ruta(const CArchivoTb& a) {
+    return (std::filesystem::path(a.directorio) / a.nombre).string();
+}
 
 void BuscarArchivos(const std::string& directorio, std::vector<CArchivoTb>& encontrados) {
     std::error_code error;
@@ -55,12 +68,54 @@ void BuscarArchivos(const std::string& directorio, std::vector<CArchivoTb>& enco
     }
     std::sort(nombres.begin(), nombres.end());
     for (const std::string& nombre : nombres) {
-        CArchivoTb archivo{directorio, 0, {}};
+        CArchivoTb archivo{directorio, nombre, 0, {}, true};
         std::string raiz;
         archivo.esquema = EsquemaArchivo(nombre, raiz);
-        if (archivo.esquema >= 0 && LeerNombreMaterial(raiz, archivo.material))
-            encontrados.push_back(archivo);
+        if (archivo.esquema < 0 || !LeerNombreMaterial(raiz, archivo.material)) continue;
+        if (archivo.esquema != tb_UNCOMPRESSED) archivo.intacto = ArchivoTbIntacto(Ruta(archivo));
+        encontrados.push_back(archivo);
     }
+}
+
+// The library reads one compression scheme and, of each name, the first file
+// its folders hold: the intact files of `esquema`, one per material.
+std::vector<const CArchivoTb*> Elegir(const std::vector<CArchivoTb>& archivos, int esquema) {
+    std::vector<const CArchivoTb*> elegidos;
+    for (const CArchivoTb& a : archivos) {
+        if (!a.intacto || a.esquema != esquema) continue;
+        const bool conocido =
+            std::any_of(elegidos.begin(), elegidos.end(), [&](const CArchivoTb* e) {
+                return std::equal(e->material.cuentas, e->material.cuentas + 2 * CLASES_TB,
+                                  a.material.cuentas);
+            });
+        if (!conocido && elegidos.size() < static_cast<std::size_t>(MAX_TABLAS_TB))
+            elegidos.push_back(&a);
+    }
+    return elegidos;
+}
+
+// The library opens every table file its folders hold and trusts its index,
+// so a folder with a damaged one is shown to it through a scratch folder of
+// links to the files chosen. False when that folder cannot be made.
+bool CrearVista(const std::vector<const CArchivoTb*>& elegidos) {
+    std::error_code error;
+    std::string plantilla =
+        (std::filesystem::temp_directory_path(error) / "zelvar-tb-XXXXXX").string();
+    if (error || plantilla.size() >= vista.size() || mkdtemp(plantilla.data()) == nullptr)
+        return false;
+    for (const CArchivoTb* a : elegidos) {
+        const std::filesystem::path destino = std::filesystem::absolute(Ruta(*a), error);
+        if (!error)
+            std::filesystem::create_symlink(destino, std::filesystem::path(plantilla) / a->nombre,
+                                            error);
+        if (error) {
+            std::filesystem::remove_all(plantilla, error);
+            return false;
+        }
+    }
+    plantilla.copy(vista.data(), plantilla.size());
+    vista[plantilla.size()] = '\0';
+    return true;
 }
 
 // The folders of the list; none named is the working directory.
@@ -78,6 +133,11 @@ void Descargar() {
     if (rutas != nullptr) rutas = tbpaths_done(rutas);
     libreriaCargada = false;
     MaterialesTb().clear();
+    if (vista[0] != '\0') {
+        std::error_code error;
+        std::filesystem::remove_all(vista.data(), error);
+        vista[0] = '\0';
+    }
 }
 
 }  // namespace
@@ -115,28 +175,55 @@ std::vector<CMaterialTb>& MaterialesTb() {
     return materiales;
 }
 
+std::vector<std::string> ArchivosTbDanados(const std::string& lista) {
+    std::vector<CArchivoTb> archivos;
+    for (const std::string& d : PartirLista(lista.c_str())) BuscarArchivos(d, archivos);
+    std::vector<std::string> danados;
+    for (const CArchivoTb& a : archivos)
+        if (!a.intacto) danados.push_back(Ruta(a));
+    return danados;
+}
+
 int IInitializeTb(char* directorios) {
     std::vector<CArchivoTb> archivos;
     for (const std::string& d : PartirLista(directorios)) BuscarArchivos(d, archivos);
     Descargar();
-    if (archivos.empty()) return 0;
 
-    // The library reads one compression scheme: the first file found sets it.
-    const int esquema = archivos.front().esquema;
+    // The first intact file found sets the scheme.
+    const auto primero = std::find_if(archivos.begin(), archivos.end(),
+                                      [](const CArchivoTb& a) { return a.intacto; });
+    if (primero == archivos.end()) return 0;
+    const int esquema = primero->esquema;
+    std::vector<const CArchivoTb*> elegidos = Elegir(archivos, esquema);
+
+    // Only a damaged file of the scheme read would be opened.
+    std::vector<std::string> conDanados;
+    for (const CArchivoTb& a : archivos)
+        if (!a.intacto && a.esquema == esquema) conDanados.push_back(a.directorio);
     std::vector<std::string> dirs;
+    if (!conDanados.empty() && CrearVista(elegidos)) {
+        dirs.push_back(vista.data());
+    } else {
+        if (!conDanados.empty()) {  // without a view, the folders with one are left out
+            archivos.erase(std::remove_if(archivos.begin(), archivos.end(),
+                                          [&](const CArchivoTb& a) {
+                                              return std::find(conDanados.begin(), conDanados.end(),
+                                                               a.directorio) != conDanados.end();
+                                          }),
+                           archivos.end());
+            elegidos = Elegir(archivos, esquema);
+        }
+        for (const CArchivoTb* a : elegidos)
+            if (std::find(dirs.begin(), dirs.end(), a->directorio) == dirs.end())
+                dirs.push_back(a->directorio);
+    }
+    if (elegidos.empty()) return 0;
+
     std::vector<CMaterialTb>& materiales = MaterialesTb();
     int hombres = 0;
-    for (const CArchivoTb& a : archivos) {
-        if (a.esquema != esquema) continue;
-        if (std::find(dirs.begin(), dirs.end(), a.directorio) == dirs.end())
-            dirs.push_back(a.directorio);
-        const bool conocido =
-            std::any_of(materiales.begin(), materiales.end(), [&](const CMaterialTb& m) {
-                return std::equal(m.cuentas, m.cuentas + 2 * CLASES_TB, a.material.cuentas);
-            });
-        if (conocido || materiales.size() >= static_cast<std::size_t>(MAX_TABLAS_TB)) continue;
-        materiales.push_back(a.material);
-        hombres = std::max(hombres, a.material.hombres);
+    for (const CArchivoTb* a : elegidos) {
+        materiales.push_back(a->material);
+        hombres = std::max(hombres, a->material.hombres);
     }
 
     rutas = tbpaths_init();

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 using INDEX = uint64_t;
 // The index function of one table: the first and second square lists, the
@@ -22,8 +24,12 @@ constexpr int SLOTS_POR_CLASE_TB = 3;  // slots of each kind but the king's
 
 // Scans the list of directories, split at "," or ";" (empty: the working
 // directory), and loads the tables found; the most men of them, 0 when none.
-// A second call loads the new list in place of the old.
+// A damaged file (ArchivosTbDanados) is neither loaded nor ever opened by the
+// library. A second call loads the new list in place of the old.
 int IInitializeTb(char* directorios);
+// The table files of the list's directories, as folder/name, whose header or
+// block index does not hold together: the files a scan leaves out.
+std::vector<std::string> ArchivosTbDanados(const std::string& lista);
 // Sizes the library's cache; non-zero when done. Sizes below 32 bytes are
 // refused and leave the cache as it was. The buffer is not kept, so the caller
 // may free or move it at any time.

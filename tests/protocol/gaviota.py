@@ -1,10 +1,12 @@
 """The Gaviota tables read directly through libgaviotatb (ctypes), as an oracle
 for the engine's endgame play: the mate distance of every move of a KRK
-position. Python 3 standard library only."""
+position; and a folder of the tables as a broken download leaves them. Python 3
+standard library only."""
 
 import ctypes
 import ctypes.util
 import os
+import random
 
 FOLDERS = ["/usr/share/gaviotatb/gtb%d" % n for n in (4, 3, 2, 1)]
 NO_SQUARE, KING, ROOK = 64, 6, 4
@@ -19,6 +21,38 @@ def folder_with(name):
         if os.path.exists(os.path.join(folder, "%s.gtb.cp%d" % (name, scheme))):
             return folder, scheme
     return None, None
+
+
+# One position of each table damaged_folder() writes, White to move; a search
+# of depth 3 from it reaches no other table.
+POSITIONS = {
+    "kqk": "8/8/8/4k3/8/8/8/3QK3 w - - 0 1",
+    "kpk": "8/8/8/4k3/8/8/4P3/4K3 w - - 0 1",
+    "knk": "8/8/8/4k3/8/8/8/3NK3 w - - 0 1",
+    "krk": "8/8/8/4k3/8/8/8/4KR2 w - - 0 1",
+}
+
+
+def damaged_folder(path):
+    """Makes the folder `path` with Debian's tables of one scheme damaged as a
+    broken download leaves them: an empty KQK, a KPK of 5000 random bytes and a
+    KNK cut off halfway, beside a whole KRK. Returns the damaged tables' names in
+    the order the engine names them, or None without the tables."""
+    folder, scheme = folder_with("krk")
+    if folder is None or any(folder_with(t)[0] != folder for t in POSITIONS):
+        return None
+    os.makedirs(path)
+
+    def original(table):
+        with open(os.path.join(folder, "%s.gtb.cp%d" % (table, scheme)), "rb") as f:
+            return f.read()
+
+    contents = {"kqk": b"", "kpk": bytes(random.Random(27).getrandbits(8) for _ in range(5000)),
+                "knk": original("knk")[:len(original("knk")) // 2], "krk": original("krk")}
+    for table, data in contents.items():
+        with open(os.path.join(path, "%s.gtb.cp%d" % (table, scheme)), "wb") as f:
+            f.write(data)
+    return ["%s.gtb.cp%d" % (t, scheme) for t in ("knk", "kpk", "kqk")]
 
 
 class Tables:

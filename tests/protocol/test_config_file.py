@@ -1,10 +1,12 @@
 """zelvar.ini as users write it, read when WinBoard starts: blanks or none
 around the colon, an equals sign, keys in any case, and the lines not taken
 (unknown key, value out of range or unreadable), each named on standard error
-and in the log with the file and line, never on standard output."""
+and in the log with the file and line, never on standard output; so are the
+missing folders and damaged table files of EGTBDir."""
 
 import os
 
+import gaviota
 from enginedriver import run
 from wbcommon import WinBoardTest
 
@@ -73,6 +75,35 @@ class ConfigFile(WinBoardTest):
         e = self.start_with(["CreateLog: true", "EGTBDir: /tmp , %s" % tables])
         self.wait_log(e, r"^## Using 3-men Nalimov's Endgame Tablebases$")
         self.quit_saying(e, [])
+
+    def test_a_damaged_tablebase_file_is_said_and_never_probed(self):
+        e = self.start({"zelvar.ini": "CreateLog: true\nEGTBDir: tb\n"})
+        damaged = gaviota.damaged_folder(e.path("tb"))
+        if damaged is None:
+            self.skipTest("no Gaviota tables")
+        e.send("xboard")
+        e.send("protover 2")
+        e.expect(r"done=1$")
+        e.send("post")
+        e.send("easy")
+        # Only the whole table answers; the others are searched as any position
+        # (KNK is a draw claimed without a search).
+        for table in ["kqk", "kpk", "krk"]:
+            with self.subTest(table=table):
+                e.send("force")
+                e.send("setboard " + gaviota.POSITIONS[table])
+                e.send("sd 3")
+                start = len(e.lines)
+                e.send("go")
+                self.expect_move(e)
+                hits = [l for l in e.lines[start:] if "|tbhits:" in l]
+                self.assertEqual(bool(hits), table == "krk", e.transcript())
+        said = ["zelvar.ini:2: EGTBDir: damaged file 'tb/%s', left out" % n for n in damaged]
+        self.quit_saying(e, said)
+        log = self.log(e)
+        for s in said:
+            self.assertEqual(log.count(s), 1, log)
+        self.assertIn("## Using 3-men Nalimov's Endgame Tablebases\n", log)
 
     def test_a_faulty_line_is_said_without_a_log(self):
         e = self.start_with(["PHashMB: 65", "CreateLog: maybe"])

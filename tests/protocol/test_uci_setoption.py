@@ -1,12 +1,14 @@
 """UCI setoption as a user types it: names in any case, and an "info string"
 naming the option and the reason for a line that changes nothing; a refused
 hash size neither changes nor reallocates the table; the tablebase folders and
-the book file named are the ones the search reads."""
+the book file named are the ones the search reads; a damaged table file is
+named and never probed."""
 
 import glob
 import os
 
 import book
+import gaviota
 from enginedriver import EngineTest, run
 from ucitools import options, uci
 
@@ -122,6 +124,42 @@ class SetOption(EngineTest):
         self.assertEqual(said, [])
         e.send("quit")
         self.assertExit(e, 0)
+
+    def test_a_damaged_tablebase_file_is_named_once_and_never_probed(self):
+        e = uci(self.start())
+        self.reply(e, "setoption name CreateLog value true")
+        damaged = gaviota.damaged_folder(e.path("tb"))
+        if damaged is None:
+            self.skipTest("no Gaviota tables")
+        os.makedirs(e.path("only"))
+        open(e.path("only/" + damaged[-1]), "wb").close()  # the empty KQK
+        named = ["info string NalimovPath: damaged file tb/%s, left out" % n for n in damaged]
+        said = self.reply(e, "setoption name NalimovPath value tb")
+        # Only the whole table answers; the others are searched as any position.
+        for table in ["kqk", "kpk", "knk", "krk"]:
+            with self.subTest(table=table):
+                start = len(e.lines)
+                e.send("position fen " + gaviota.POSITIONS[table])
+                e.send("go depth 3")
+                e.expect(r"^bestmove ")
+                hits = [l for l in e.lines[start:] if " tbhits " in l]
+                self.assertEqual(bool(hits), table == "krk", e.transcript())
+        self.assertEqual(said, named)
+        # A folder of nothing but a damaged file: no tables, and the log says so.
+        mark = "UCI Received: setoption name NalimovPath value only"
+        self.assertEqual(self.reply(e, "setoption name NalimovPath value only"),
+                         ["info string NalimovPath: damaged file only/%s, left out" % damaged[-1]])
+        e.send("quit")
+        self.assertExit(e, 0)
+        self.assertEqual([l for l in e.lines if "damaged" in l], named + [
+            "info string NalimovPath: damaged file only/%s, left out" % damaged[-1]])
+        with open(glob.glob(e.path("log*.txt"))[0], encoding="latin-1") as f:
+            before, after = f.read().split(mark)
+        for line in named:
+            self.assertEqual(before.count(line), 1, before)
+        self.assertIn("Using 3-men Nalimov's Endgame Tablebases", before)
+        self.assertIn("The Endgames Tablebases were don't found", after)
+        self.assertNotIn("Using ", after)
 
     def test_book_file_names_the_book_the_next_search_reads(self):
         # Knight to a3 from the start: no search plays it.
