@@ -58,8 +58,10 @@ class Engine:
         self._stderr = []
         self._ended = False
         self._cursor = 0         # lines before it have been looked at by expect()
-        threading.Thread(target=self._read_stdout, daemon=True).start()
-        threading.Thread(target=self._read_stderr, daemon=True).start()
+        self._readers = [threading.Thread(target=self._read_stdout, daemon=True),
+                         threading.Thread(target=self._read_stderr, daemon=True)]
+        for reader in self._readers:
+            reader.start()
 
     # --- plumbing -----------------------------------------------------------
     def _read_stdout(self):
@@ -161,6 +163,9 @@ class Engine:
                               (timeout * TIME_SCALE, self.transcript()))
         while not self._ended:
             self._take(1.0)
+        # Standard error has its own reader: what the engine wrote there last
+        # is read only once that reader has met the end of the pipe.
+        self._readers[1].join(timeout * TIME_SCALE)
         return status
 
     def stderr(self):
@@ -181,6 +186,10 @@ class Engine:
         if self.proc.poll() is None:
             self.proc.kill()  # SIGTERM is ignored by the engine
             self.proc.wait()
+        # The readers end at the end of their pipes; a pipe closed under a
+        # reader would break its read.
+        for reader in self._readers:
+            reader.join(DEFAULT_TIMEOUT)
         for stream in (self.proc.stdin, self.proc.stdout, self.proc.stderr):
             try:
                 stream.close()
