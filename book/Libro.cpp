@@ -5,17 +5,12 @@
 
 #include <ctime>
 
+#include "base/BytesLE.h"
+
 namespace {
 
 unsigned SemillaReloj() {
     return static_cast<unsigned>(std::time(nullptr));
-}
-
-template <class T>
-T LeerLE(const unsigned char* p) {
-    T v = 0;
-    for (std::size_t i = sizeof(T); i-- > 0;) v = static_cast<T>((v << 8) | p[i]);
-    return v;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <memory>
 #include <system_error>
 
+#include "base/BytesLE.h"
+
 namespace {
 
 constexpr int PALABRAS_CABECERA = 10;
@@ -20,7 +22,7 @@ struct CerrarArchivo {
 bool LeerPalabra(std::FILE* f, uint32_t& palabra) {
     unsigned char b[4];
     if (std::fread(b, 1, sizeof b, f) != sizeof b) return false;
-    palabra = uint32_t{b[0]} | uint32_t{b[1]} << 8 | uint32_t{b[2]} << 16 | uint32_t{b[3]} << 24;
+    palabra = LeerLE<uint32_t>(b);
     return true;
 }
 
